@@ -3,16 +3,12 @@
 // A picture in memory, row after row from the top. A pixel is four bytes, red first and alpha last, with the colours
 // premultiplied by the alpha: the order that a canvas takes.
 
-#include <cstdint>
+#include "render/Pixel.h"
+
 #include <span>
 #include <vector>
 
 namespace quorvale {
-
-using Pixel = std::uint32_t;
-
-constexpr Pixel TRANSPARENT = 0x00000000;
-constexpr Pixel BLACK = 0xff000000;
 
 class Bitmap {
 public:

@@ -1,0 +1,141 @@
+#include "art/PackWriter.h"
+
+#include "art/Parallel.h"
+#include "render/ArtPack.h"
+#include "render/Residuals.h"
+
+#include <libdeflate.h>
+
+#include <bit>
+#include <climits>
+#include <map>
+
+namespace quorvale::art {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Writer {
+public:
+    void operator()(auto&... fields) { (write(fields), ...); }
+
+    Bytes bytes;
+
+private:
+    template <class Field>
+    void write(Field& field) {
+        if constexpr (std::is_same_v<Field, float>) {
+            writeWord(std::bit_cast<std::uint32_t>(field));
+        } else if constexpr (std::is_scalar_v<Field>) {
+            writeWord(static_cast<std::uint32_t>(field));
+        } else {
+            transfer(*this, field);
+        }
+    }
+
+    void write(std::string& text) {
+        writeWord(text.size());
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+
+    template <class Item>
+    void write(std::vector<Item>& items) {
+        writeWord(items.size());
+        for (Item& item : items) {
+            write(item);
+        }
+    }
+
+    void writeWord(std::size_t word) {
+        for (std::size_t byte = 0; byte < sizeof(std::uint32_t); ++byte) {
+            bytes.push_back(static_cast<std::uint8_t>(word >> (CHAR_BIT * byte)));
+        }
+    }
+};
+
+Bytes compress(const Bytes& bytes) {
+    constexpr int EFFORT = 11;
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(EFFORT), libdeflate_free_compressor);
+    Bytes stream(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()));
+    stream.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), stream.data(), stream.size()));
+    return stream;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    auto operator<=>(const Picture&) const = default;
+};
+
+Picture pictureOf(const Canvas& canvas) {
+    Picture picture{canvas.width(), canvas.height()};
+    for (const std::uint32_t pixel : canvas.pixels()) {
+        picture.pixels.push_back(swapRedAndBlue(pixel));
+    }
+    return picture;
+}
+
+struct Encoding {
+    int base = PackedPicture::NO_BASE;
+    Bytes stream;
+};
+
+Encoding encode(const std::vector<const Picture*>& pictures, std::size_t index) {
+    const Picture& picture = *pictures[index];
+    Encoding alone{.stream = compress(toResiduals(picture.pixels, picture.width, {}))};
+    if (index == 0 || pictures[index - 1]->width != picture.width || pictures[index - 1]->height != picture.height) {
+        return alone;
+    }
+    Encoding based{static_cast<int>(index - 1),
+                   compress(toResiduals(picture.pixels, picture.width, pictures[index - 1]->pixels))};
+    return based.stream.size() < alone.stream.size() ? based : alone;
+}
+
+Bytes headOf(ArtIndex& index) {
+    Writer plain;
+    plain(index);
+    const Bytes stream = compress(plain.bytes);
+    std::string lengthAndStream(stream.begin(), stream.end());
+    Writer head;
+    head(lengthAndStream);
+    return head.bytes;
+}
+
+} // namespace
+
+Pack writePack(const std::vector<Image>& images, const std::vector<ClipDefinition>& clips) {
+    ArtIndex index{.clips = clips};
+    std::map<Picture, int> numbers;
+    std::vector<const Picture*> pictures;
+    std::vector<std::size_t> firstImages;
+    for (const Image& image : images) {
+        const auto [known, isNew] = numbers.emplace(pictureOf(image.canvas), static_cast<int>(pictures.size()));
+        if (isNew) {
+            pictures.push_back(&known->first);
+            firstImages.push_back(index.images.size());
+        }
+        index.images.push_back(
+            {image.name, known->second, static_cast<float>(image.originX), static_cast<float>(image.originY)});
+    }
+
+    std::vector<Encoding> encodings(pictures.size());
+    forEachInParallel(pictures.size(), [&](std::size_t number) { encodings[number] = encode(pictures, number); });
+
+    Pack pack{.imageCosts = std::vector<int>(images.size())};
+    for (std::size_t number = 0; number < pictures.size(); ++number) {
+        const auto& [base, stream] = encodings[number];
+        const auto length = static_cast<int>(stream.size());
+        index.pictures.push_back(
+            {pictures[number]->width, pictures[number]->height, base, static_cast<int>(pack.bytes.size()), length});
+        pack.bytes.insert(pack.bytes.end(), stream.begin(), stream.end());
+        pack.imageCosts[firstImages[number]] = length;
+    }
+    const Bytes head = headOf(index);
+    pack.bytes.insert(pack.bytes.begin(), head.begin(), head.end());
+    return pack;
+}
+
+} // namespace quorvale::art
