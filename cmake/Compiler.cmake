@@ -6,6 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-ffp-contract=off)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  add_compile_options(-Wno-restrict) # g++ 12 sees an overlap in every "text" + std::string
+endif()
 if(QUORVALE_WERROR)
   add_compile_options(-Werror)
 endif()
