@@ -1,0 +1,27 @@
+#include "backends/headless/HeadlessBackend.h"
+
+namespace quorvale {
+
+Platform HeadlessBackend::getPlatform(IPageBridge* page, IAudioOut* audio) {
+    return {clock,
+            delayedCalls,
+            display,
+            input,
+            audio != nullptr ? *audio : absentAudio,
+            page != nullptr ? *page : absentPage,
+            random};
+}
+
+void HeadlessBackend::runFrame(double milliseconds) {
+    clock.advance(milliseconds);
+    delayedCalls.runDueCalls();
+    stage.advanceFrame();
+    display.enterFrame.emit();
+}
+
+void HeadlessBackend::runFrame() {
+    constexpr double SECOND = 1000;
+    runFrame(SECOND / display.frameRate);
+}
+
+} // namespace quorvale
