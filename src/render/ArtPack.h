@@ -2,7 +2,8 @@
 
 // The file that the art tool writes and the art library reads: the length of the index, the index, and then the
 // pictures. The index and each picture are separate zlib streams, so that a picture is decoded only when it is wanted.
-// Every number is four bytes, lowest first; a text or a list is its length and then its items.
+// Every number is four bytes, lowest first, and reals are single precision; a text or a list is its length and then its
+// items.
 
 #include "render/ClipDefinition.h"
 
@@ -25,8 +26,8 @@ struct PackedPicture {
 struct PackedImage {
     std::string name;
     int picture = 0;
-    float originX = 0; // pixels from the top-left corner to the point by which a clip places the image
-    float originY = 0;
+    double originX = 0; // pixels from the top-left corner to the point by which a clip places the image
+    double originY = 0;
 };
 
 struct ArtIndex {
@@ -46,12 +47,16 @@ void transfer(auto& archive, PackedImage& image) {
 }
 
 void transfer(auto& archive, TextStyle& style) {
-    archive(style.left, style.top, style.width, style.height, style.size, style.lineHeight, style.align,
+    archive(style.box.left, style.box.top, style.box.right, style.box.bottom, style.size, style.lineHeight, style.align,
             style.verticalAlign, style.colour, style.colourBelow, style.outline, style.outlineWidth, style.shadow);
 }
 
+void transfer(auto& archive, Pose& pose) {
+    archive(pose.x, pose.y, pose.scaleX, pose.scaleY, pose.turn, pose.opacity, pose.visible);
+}
+
 void transfer(auto& archive, PoseKey& key) {
-    archive(key.frame, key.x, key.y, key.scaleX, key.scaleY, key.turn, key.opacity, key.visible, key.image);
+    archive(key.frame, key.pose, key.image);
 }
 
 void transfer(auto& archive, ChildDefinition& child) {

@@ -2,6 +2,7 @@
 
 // What all instances of a clip share. The art tool has worked out every frame, so playing is only looking up.
 
+#include "render/Pose.h"
 #include "render/TextStyle.h"
 
 #include <string>
@@ -12,16 +13,8 @@ namespace quorvale {
 // A child's pose from one frame until the next key.
 struct PoseKey {
     int frame = 1;
-    float x = 0;
-    float y = 0;
-    float scaleX = 1;
-    float scaleY = 1;
-    float turn = 0; // radians, clockwise
-    float opacity = 1;
-    bool visible = true;
+    Pose pose;
     int image = 0; // an index into the child's images
-
-    bool operator==(const PoseKey&) const = default;
 };
 
 enum class ChildKind { Image, Clip, Group, Text };

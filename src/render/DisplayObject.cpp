@@ -8,6 +8,48 @@ DisplayObject::~DisplayObject() {
     }
 }
 
+void DisplayObject::setX(double x) {
+    fixedX = x;
+    animate(pose);
+}
+
+void DisplayObject::setY(double y) {
+    fixedY = y;
+    animate(pose);
+}
+
+void DisplayObject::setOpacity(double opacity) {
+    fixedOpacity = std::min(opacity, 1.0);
+    animate(pose);
+}
+
+void DisplayObject::setVisible(bool visible) {
+    fixedVisible = visible;
+    animate(pose);
+}
+
+void DisplayObject::animate(Pose next) {
+    next.x = fixedX.value_or(next.x);
+    next.y = fixedY.value_or(next.y);
+    next.opacity = fixedOpacity.value_or(next.opacity);
+    next.visible = fixedVisible.value_or(next.visible);
+    if (next != pose) {
+        invalidate();
+        pose = next;
+        invalidate();
+    }
+}
+
+void DisplayObject::invalidate() {
+    invalidateArea(getBounds());
+}
+
+void DisplayObject::invalidateArea(const Rect& area) {
+    if (parent != nullptr && pose.isSeen()) {
+        parent->invalidateArea(transformed(area, pose.toMatrix()));
+    }
+}
+
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (DisplayObject* child : children) {
         child->parent = nullptr;
@@ -20,24 +62,52 @@ void DisplayObjectContainer::addChild(DisplayObject& child) {
     }
     child.parent = this;
     children.push_back(&child);
+    child.invalidate();
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject& child) {
     if (std::erase(children, &child) > 0) {
         child.parent = nullptr;
+        // A child that is being destroyed can no longer say where it was.
+        invalidateArea(Rect{}.grown(FAR_AWAY));
     }
+}
+
+Rect DisplayObjectContainer::getBounds() const {
+    Rect bounds;
+    for (const DisplayObject* child : children) {
+        if (child->pose.visible) {
+            bounds = bounds.joinedWith(transformed(child->getBounds(), child->pose.toMatrix()));
+        }
+    }
+    return bounds;
 }
 
 void DisplayObjectContainer::advanceFrame() {
     for (DisplayObject* child : children) {
-        child->advanceFrame();
+        if (child->pose.visible) {
+            child->advanceFrame();
+        }
     }
 }
 
-void DisplayObjectContainer::draw(Bitmap& target, const Matrix& transform, double opacity) const {
+void DisplayObjectContainer::drawWithin(Bitmap& target, const PixelRect& area, const Matrix& transform,
+                                        double opacity) const {
     for (const DisplayObject* child : children) {
-        child->draw(target, transform, opacity);
+        if (child->pose.isSeen()) {
+            child->drawWithin(target, area, child->pose.toMatrix().then(transform),
+                              std::min(opacity, 1.0) * child->pose.opacity);
+        }
     }
+}
+
+const Bitmap* DisplayObjectContainer::getCover() const {
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->pose.visible && !(*child)->getBounds().isEmpty()) {
+            return (*child)->pose == Pose{} ? (*child)->getCover() : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace quorvale

@@ -1,7 +1,7 @@
 #pragma once
 
 // A pixel is four bytes, red first and alpha last, with the colours premultiplied by the alpha: the order that a
-// canvas takes. The arithmetic works on two channels at a time and has no branches, so loops over it vectorise.
+// canvas takes. The arithmetic works on two channels at a time.
 
 #include <cstdint>
 

@@ -15,8 +15,8 @@ constexpr double DEFAULT_LINE_HEIGHT = 1.1;
 constexpr double STEPS_PER_PIXEL = 64;
 constexpr double STEPS_PER_UNIT = 4096;
 
-float rounded(double value, double steps) {
-    return static_cast<float>(std::round(value * steps) / steps);
+double rounded(double value, double steps) {
+    return std::round(value * steps) / steps;
 }
 
 Alignment alignmentOf(const Entry& text, const std::string& key, const std::string& start, const std::string& end) {
@@ -39,19 +39,16 @@ TextStyle styleOf(const Entry& text, const Palette& palette) {
     }
     const std::string colour = text.text("colour", "cream.light");
     const double outlineWidth = text.has("outline") ? text.number("outlineWidth", DEFAULT_OUTLINE_WIDTH) : 0;
-    return {.left = static_cast<float>(box[0]),
-            .top = static_cast<float>(box[1]),
-            .width = static_cast<float>(box[2]),
-            .height = static_cast<float>(box[3]),
-            .size = static_cast<float>(text.number("size")),
-            .lineHeight = static_cast<float>(text.number("lineHeight", DEFAULT_LINE_HEIGHT)),
+    return {.box = {box[0], box[1], box[0] + box[2], box[1] + box[3]},
+            .size = text.number("size"),
+            .lineHeight = text.number("lineHeight", DEFAULT_LINE_HEIGHT),
             .align = alignmentOf(text, "align", "left", "right"),
             .verticalAlign = alignmentOf(text, "verticalAlign", "top", "bottom"),
             .colour = palette.colour(colour),
             .colourBelow = palette.colour(text.text("colourBelow", colour)),
             .outline = palette.colour(text.text("outline", "ink.shadow")),
-            .outlineWidth = static_cast<float>(std::max(outlineWidth, 0.0)),
-            .shadow = static_cast<float>(std::max(text.number("shadow", 0), 0.0))};
+            .outlineWidth = std::max(outlineWidth, 0.0),
+            .shadow = std::max(text.number("shadow", 0), 0.0)};
 }
 
 ChildKind kindOf(const Entry& child) {
@@ -73,10 +70,9 @@ int indexAdding(std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::ranges::find(names, name) - names.begin());
 }
 
-PoseKey poseOf(const Entry& child, int frame) {
+Pose poseOf(const Entry& child, int frame) {
     const Placement placement(child);
-    return {.frame = frame,
-            .x = rounded(placement.x, STEPS_PER_PIXEL),
+    return {.x = rounded(placement.x, STEPS_PER_PIXEL),
             .y = rounded(placement.y, STEPS_PER_PIXEL),
             .scaleX = rounded(placement.scaleX, STEPS_PER_UNIT),
             .scaleY = rounded(placement.scaleY, STEPS_PER_UNIT),
@@ -84,17 +80,6 @@ PoseKey poseOf(const Entry& child, int frame) {
             .opacity = rounded(std::clamp(child.number("opacity", 1), 0.0, 1.0), STEPS_PER_UNIT),
             .visible = child.number("visible", 1) != 0 && frame >= child.number("from", frame) &&
                        frame <= child.number("until", frame)};
-}
-
-void addKeyIfChanged(std::vector<PoseKey>& keys, const PoseKey& key) {
-    if (!keys.empty()) {
-        PoseKey held = keys.back();
-        held.frame = key.frame;
-        if (held == key) {
-            return;
-        }
-    }
-    keys.push_back(key);
 }
 
 std::vector<ChildDefinition> bakeChildren(const Entry& parent, int frames, const Palette& palette);
@@ -113,12 +98,14 @@ ChildDefinition bakeChild(const Entry& entry, int frames, const Palette& palette
     });
     for (int frame = 1; frame <= frames; ++frame) {
         const Entry posed = entry.at({frame, 1, frames});
-        PoseKey key = poseOf(posed, frame);
+        PoseKey key{frame, poseOf(posed, frame)};
         // A formula need not name a real image in the frames that do not show it.
-        if (child.kind == ChildKind::Image && key.visible) {
+        if (child.kind == ChildKind::Image && key.pose.visible) {
             key.image = indexAdding(child.images, posed.text("image"));
         }
-        addKeyIfChanged(child.keys, key);
+        if (frame == 1 || key.pose != child.keys.back().pose || key.image != child.keys.back().image) {
+            child.keys.push_back(key);
+        }
     }
     if (child.kind == ChildKind::Image && child.images.empty()) {
         child.images.push_back(entry.text("image"));

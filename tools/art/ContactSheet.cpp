@@ -11,7 +11,6 @@
 namespace quorvale::art {
 namespace {
 
-constexpr Colour DUSK = 0x10384a;
 constexpr Colour CELL = 0x164556;
 constexpr Colour LABEL = 0xa9c4c8;
 constexpr int GAP = 6;

@@ -24,8 +24,8 @@ public:
 private:
     template <class Field>
     void write(Field& field) {
-        if constexpr (std::is_same_v<Field, float>) {
-            writeWord(std::bit_cast<std::uint32_t>(field));
+        if constexpr (std::is_same_v<Field, double>) {
+            writeWord(std::bit_cast<std::uint32_t>(static_cast<float>(field)));
         } else if constexpr (std::is_scalar_v<Field>) {
             writeWord(static_cast<std::uint32_t>(field));
         } else {
@@ -117,8 +117,7 @@ Pack writePack(const std::vector<Image>& images, const std::vector<ClipDefinitio
             pictures.push_back(&known->first);
             firstImages.push_back(index.images.size());
         }
-        index.images.push_back(
-            {image.name, known->second, static_cast<float>(image.originX), static_cast<float>(image.originY)});
+        index.images.push_back({image.name, known->second, image.originX, image.originY});
     }
 
     std::vector<Encoding> encodings(pictures.size());

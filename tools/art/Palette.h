@@ -14,6 +14,9 @@ namespace quorvale::art {
 using Colour = std::uint32_t;
 using ColourSwaps = std::map<Colour, Colour>;
 
+// What pictures for review are laid on.
+constexpr Colour DUSK = 0x10384a;
+
 class Palette {
 public:
     explicit Palette(const Json& document);

@@ -1,9 +1,11 @@
 // quorvale-art: builds the art from its sources, and makes pictures for reviewing it. See docs/assets.md.
 
+#include "art/ClipPreview.h"
 #include "art/ContactSheet.h"
 #include "art/PackWriter.h"
 #include "art/Parallel.h"
 #include "art/Sources.h"
+#include "embedded/font.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +28,8 @@ struct Options {
     std::string pack;
     std::vector<std::string> patterns;
     std::string output;
+    ClipPreview preview;
+    std::string changesFile;
     int zoom = 1;
     int width = DEFAULT_SHEET_WIDTH;
 };
@@ -67,6 +71,19 @@ void build(const Options& options) {
     printCosts(sources, pack, options.sources);
 }
 
+void previewClip(Options options) {
+    std::ifstream changes(options.changesFile);
+    for (std::string line; std::getline(changes, line);) {
+        if (!line.empty()) {
+            options.preview.changes.push_back(line);
+        }
+    }
+    std::ifstream stream(options.pack, std::ios::binary);
+    const std::vector<std::uint8_t> pack(std::istreambuf_iterator<char>(stream), {});
+    ArtLibrary art(pack, embedded::font());
+    options.preview.render(art).writePng(options.output);
+}
+
 void addBuild(CLI::App& app, Options& options) {
     CLI::App& command = *app.add_subcommand("build", "Pose the drawings into images and bake the clips");
     command.add_option("sources", options.sources, "The art folder")->required()->check(CLI::ExistingDirectory);
@@ -88,12 +105,28 @@ void addSheet(CLI::App& app, Options& options) {
     });
 }
 
+void addClip(CLI::App& app, Options& options) {
+    CLI::App& command = *app.add_subcommand("clip", "Play a clip of a pack and show some of its frames");
+    ClipPreview& preview = options.preview;
+    command.add_option("pack", options.pack, "A pack from 'build'")->required()->check(CLI::ExistingFile);
+    command.add_option("name", preview.clip, "The clip")->required();
+    command.add_option("--output", options.output, "The PNG to write")->required();
+    command.add_option("--frames", preview.frames, "Such as 1,30,60")->delimiter(',')->check(CLI::PositiveNumber);
+    command.add_option("--set", preview.changes, "[FRAME ]PATH=TEXT or [FRAME ]PATH:PROPERTY=NUMBER");
+    command.add_option("--set-from", options.changesFile, "A file of such changes, one a line")
+        ->check(CLI::ExistingFile);
+    command.add_option("--columns", preview.columns, "Frames to a row")->check(CLI::PositiveNumber);
+    command.add_option("--zoom", preview.zoom, "How many times to enlarge")->check(CLI::Range(1, MAX_ZOOM));
+    command.callback([&] { previewClip(options); });
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Builds Quorvale's art and makes pictures for reviewing it.");
     app.require_subcommand(1);
     Options options;
     addBuild(app, options);
     addSheet(app, options);
+    addClip(app, options);
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
 }

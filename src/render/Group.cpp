@@ -1,0 +1,102 @@
+#include "render/Group.h"
+
+#include "render/ArtLibrary.h"
+#include "render/Clip.h"
+#include "render/TextField.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorvale {
+namespace {
+
+const PoseKey& keyAt(const std::vector<PoseKey>& keys, int frame) {
+    return *std::prev(
+        std::partition_point(keys.begin(), keys.end(), [frame](const PoseKey& key) { return key.frame <= frame; }));
+}
+
+template <class Kind>
+Kind& require(DisplayObject* found, const std::string& kind, std::string_view path) {
+    auto* child = dynamic_cast<Kind*>(found);
+    if (child == nullptr) {
+        throw std::out_of_range("The clip has no " + kind + " '" + std::string(path) + "'");
+    }
+    return *child;
+}
+
+} // namespace
+
+Group::Group(const std::vector<ChildDefinition>& definitions, ArtLibrary& art) {
+    for (const ChildDefinition& definition : definitions) {
+        members.push_back(makeMember(definition, art));
+        addChild(*members.back().object);
+    }
+}
+
+Group::Member Group::makeMember(const ChildDefinition& definition, ArtLibrary& art) {
+    Member member{&definition};
+    switch (definition.kind) {
+    case ChildKind::Image:
+        for (const std::string& name : definition.images) {
+            member.images.push_back(art.getPlacedImage(name));
+        }
+        member.object = std::make_unique<Sprite>(member.images.front());
+        break;
+    case ChildKind::Clip: member.object = art.createClip(definition.clip); break;
+    case ChildKind::Group: member.object = std::make_unique<Group>(definition.children, art); break;
+    case ChildKind::Text:
+        auto field = std::make_unique<TextField>(definition.style, art.getFont());
+        field->setText(definition.text);
+        member.object = std::move(field);
+        break;
+    }
+    return member;
+}
+
+DisplayObject* Group::findChild(std::string_view path) const {
+    const std::size_t dot = path.find('.');
+    for (const Member& member : members) {
+        const std::string& name = member.definition->name;
+        if (name == path) {
+            return member.object.get();
+        }
+        const auto* group = dynamic_cast<const Group*>(member.object.get());
+        if (group == nullptr || !(name.empty() || name == path.substr(0, dot))) {
+            continue;
+        }
+        if (DisplayObject* found = group->findChild(name.empty() ? path : path.substr(dot + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+DisplayObject& Group::getChild(std::string_view path) const {
+    return require<DisplayObject>(findChild(path), "child", path);
+}
+
+Group& Group::getGroup(std::string_view path) const {
+    return require<Group>(findChild(path), "group", path);
+}
+
+Clip& Group::getClip(std::string_view path) const {
+    return require<Clip>(findChild(path), "clip", path);
+}
+
+TextField& Group::getTextField(std::string_view path) const {
+    return require<TextField>(findChild(path), "text field", path);
+}
+
+void Group::poseChildren(int frame) {
+    for (const Member& member : members) {
+        const PoseKey& key = keyAt(member.definition->keys, frame);
+        member.object->animate(key.pose);
+        if (member.definition->kind == ChildKind::Image) {
+            static_cast<Sprite&>(*member.object).show(member.images[key.image]);
+        } else if (member.definition->kind == ChildKind::Group) {
+            static_cast<Group&>(*member.object).poseChildren(frame);
+        }
+    }
+}
+
+} // namespace quorvale
