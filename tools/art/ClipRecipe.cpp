@@ -10,6 +10,7 @@ namespace {
 
 constexpr double DEFAULT_OUTLINE_WIDTH = 2;
 constexpr double DEFAULT_LINE_HEIGHT = 1.1;
+constexpr const char* DEFAULT_SHADOW_COLOUR = "#06141f";
 
 // Far finer than the eye can tell. Rounding makes the pack smaller and lets a child that has settled stay put.
 constexpr double STEPS_PER_PIXEL = 64;
@@ -46,7 +47,7 @@ TextStyle styleOf(const Entry& text, const Palette& palette) {
             .verticalAlign = alignmentOf(text, "verticalAlign", "top", "bottom"),
             .colour = palette.colour(colour),
             .colourBelow = palette.colour(text.text("colourBelow", colour)),
-            .outline = palette.colour(text.text("outline", "ink.shadow")),
+            .outline = palette.colour(text.text("outline", DEFAULT_SHADOW_COLOUR)),
             .outlineWidth = std::max(outlineWidth, 0.0),
             .shadow = std::max(text.number("shadow", 0), 0.0)};
 }
