@@ -4,6 +4,7 @@
 // Each draw uses exactly one output, so the order of draws is part of a game's outcome.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quorvale {
@@ -27,6 +28,11 @@ public:
     // A multiple of 2^-24 from 0 up to but not including 1.
     double nextDouble();
     double nextFloat() { return nextDouble(); }
+
+    // The whole part of nextDouble() times the count: how the game picks one of so many things.
+    std::size_t nextIndex(std::size_t count) {
+        return static_cast<std::size_t>(nextDouble() * static_cast<double>(count));
+    }
 
     // Below the bound; 0 for a bound of 0.
     std::uint32_t nextInt(std::uint32_t bound);

@@ -34,6 +34,10 @@ struct Vec2 {
     [[nodiscard]] constexpr Vec2 normalRight() const { return {-y, x}; }
     [[nodiscard]] constexpr Vec2 normalLeft() const { return {y, -x}; }
 
+    constexpr Vec2 operator+(Vec2 v) const { return add(v); }
+    constexpr Vec2 operator-(Vec2 v) const { return sub(v); }
+    constexpr Vec2 operator*(double factor) const { return scale(factor); }
+
     constexpr double dot(Vec2 v) const { return x * v.x + y * v.y; }
     constexpr double dotXY(double a, double b) const { return dot({a, b}); }
     constexpr double crossDet(Vec2 v) const { return x * v.y - v.x * y; }
