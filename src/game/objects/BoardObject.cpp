@@ -1,0 +1,44 @@
+#include "game/objects/BoardObject.h"
+
+#include <utility>
+
+namespace quorvale {
+
+BoardObject::~BoardObject() {
+    if (_collisionObject) {
+        _collisionObject->forgetReceiver();
+    }
+}
+
+void BoardObject::tick() {
+    if (_collisionObject) {
+        _pos = _collisionObject->getPos();
+    }
+}
+
+void BoardObject::cleanUp() {
+    if (const auto object = std::exchange(_collisionObject, nullptr)) {
+        object->forgetReceiver();
+        object->remove();
+    }
+    if (!_disabledDeleteMessage) {
+        _sendDeleted();
+    }
+}
+
+void BoardObject::pegPhysicsMessageReceiver(const PegPhysicsMessageData& report) {
+    switch (report.messageType) {
+    case PegPhysicsMessageData::Type::Collision: _onPhysicsCollision(*report.target); break;
+    case PegPhysicsMessageData::Type::Deleted: flagForRemoval(); break;
+    }
+}
+
+void BoardObject::_setPhysicObject(std::shared_ptr<ICollisionObject> object) {
+    _collisionObject = std::move(object);
+}
+
+void BoardObject::_sendFromHere(Message message, double value3, double value4, double value5) const {
+    _send(message, {_pos.x, _pos.y, value3, value4, value5});
+}
+
+} // namespace quorvale

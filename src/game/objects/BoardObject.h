@@ -1,0 +1,69 @@
+#pragma once
+
+// The base of everything on the board. It holds the object's handle on the collision world and turns the world's
+// reports into hooks, in which each kind sends its messages.
+//
+// An object is flagged, stays in play for the rest of that tick, and is then cleaned up by the board's sweep.
+//
+// Lifetimes. The board's list and the object's view share the object; the object knows nothing of its view.
+// - A view learns that its object has gone from `removeFlag()`. It may read the position and the flags for as long as
+//   it likes, even after the board has gone, and it calls nothing else. If nobody draws, nobody needs to be told.
+// - The collision object leaves the world as much as a tick after the clean-up, so the clean-up ends its reports.
+// - The receiver must outlive the object's time on the board, not the object.
+
+#include "game/objects/Message.h"
+#include "game/objects/ObjectKind.h"
+#include "math/Vec2.h"
+#include "pegphysics/ICollisionObject.h"
+#include "pegphysics/IPegPhysicsReceiver.h"
+#include "util/SlotList.h"
+
+#include <memory>
+
+namespace quorvale {
+
+class BoardObject : public IPegPhysicsReceiver, public SlotListMember {
+public:
+    ~BoardObject() override;
+
+    [[nodiscard]] ObjectKind kind() const { return _kind; }
+    // As of the latest tick, so during the world's step it is one step behind the collision object.
+    [[nodiscard]] const Vec2& pos() const { return _pos; }
+
+    // Follows the collision object. The board ticks only the objects that have set themselves awake.
+    virtual void tick();
+    void flagForRemoval() { setRemoveFlag(); }
+    // Leaves the world and sends the kind's deleted message, if it has one.
+    void cleanUp();
+
+    // For an object that is replaced by another: it leaves in silence.
+    void disableDeleteMessage() { _disabledDeleteMessage = true; }
+    [[nodiscard]] bool getDisabledDeleteMessage() const { return _disabledDeleteMessage; }
+
+    // Null for the kinds that have none, and after the clean-up.
+    [[nodiscard]] ICollisionObject* getPhysicObject() const { return _collisionObject.get(); }
+
+    void pegPhysicsMessageReceiver(const PegPhysicsMessageData& report) final;
+
+protected:
+    BoardObject(ObjectKind kind, IReceiver& receiver, Vec2 pos) : _kind(kind), _receiver(receiver), _pos(pos) {}
+
+    void _setPhysicObject(std::shared_ptr<ICollisionObject> object);
+
+    void _send(Message message, const MessageData& data) const { _receiver.messageReceiver(message, data); }
+    // Sends the position, followed by whatever further values the message has.
+    void _sendFromHere(Message message, double value3 = MessageData::UNSET, double value4 = MessageData::UNSET,
+                       double value5 = MessageData::UNSET) const;
+
+private:
+    virtual void _onPhysicsCollision(const ICollisionObject& /*partner*/) {}
+    virtual void _sendDeleted() const {}
+
+    ObjectKind _kind;
+    IReceiver& _receiver;
+    Vec2 _pos;
+    std::shared_ptr<ICollisionObject> _collisionObject;
+    bool _disabledDeleteMessage = false;
+};
+
+} // namespace quorvale
