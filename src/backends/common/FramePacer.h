@@ -19,7 +19,8 @@ public:
     double getTimeToNextFrame(double now) const { return lastDue ? *lastDue + period - now : 0; }
 
     void beginFrame(double now) {
-        lastDue = lastDue ? *lastDue + period * std::fmax(1, std::floor((now - *lastDue) / period)) : now + SHIFT;
+        lastDue =
+            lastDue ? *lastDue + period * std::fmax(1, std::floor((now + SHIFT - *lastDue) / period)) : now + SHIFT;
     }
 
 private:
