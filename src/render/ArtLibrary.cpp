@@ -130,7 +130,8 @@ const Bitmap& ArtLibrary::getPicture(int number) {
         const std::size_t size = sizeof(Pixel) * packed.width * packed.height;
         std::vector<std::uint8_t> planes = inflate(reader.take(packed.length), size);
         expectSound(planes.size() == size);
-        picture.emplace(packed.width, packed.height, fromResiduals(std::move(planes), packed.width, base));
+        picture.emplace(packed.width, packed.height,
+                        fromResiduals(std::move(planes), {packed.width, packed.step, base}));
     }
     return *picture;
 }

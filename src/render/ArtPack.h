@@ -18,6 +18,7 @@ struct PackedPicture {
 
     int width = 0;
     int height = 0;
+    int step = 1;       // as in ResidualForm
     int base = NO_BASE; // an earlier picture of the same size, if this one is stored as the difference from it
     int offset = 0;     // bytes from the end of the index
     int length = 0;
@@ -39,7 +40,7 @@ struct ArtIndex {
 // The writer and the reader are both archives, so they cannot disagree about the order of the fields.
 
 void transfer(auto& archive, PackedPicture& picture) {
-    archive(picture.width, picture.height, picture.base, picture.offset, picture.length);
+    archive(picture.width, picture.height, picture.step, picture.base, picture.offset, picture.length);
 }
 
 void transfer(auto& archive, PackedImage& image) {

@@ -21,9 +21,9 @@ int channelOf(Pixel pixel, std::size_t channel) {
 }
 
 // Differences from the base are centred in the byte, where a small one does not wrap round.
-int offsetOf(std::span<const Pixel> base, std::size_t index, std::size_t channel) {
+int offsetOf(const ResidualForm& form, std::size_t index, std::size_t channel) {
     constexpr int CENTRE = 128;
-    return base.empty() ? 0 : channelOf(base[index], channel) - CENTRE;
+    return form.base.empty() ? 0 : channelOf(form.base[index], channel) / form.step - CENTRE;
 }
 
 // Carries on the slope of the three neighbours, but stops at an edge.
@@ -48,31 +48,31 @@ void addGreen(Plane planes, int sign) {
 
 } // namespace
 
-std::vector<std::uint8_t> toResiduals(std::span<const Pixel> pixels, int width, std::span<const Pixel> base) {
+std::vector<std::uint8_t> toResiduals(std::span<const Pixel> pixels, const ResidualForm& form) {
     std::vector<std::uint8_t> planes(pixels.size() * CHANNELS);
     for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
         const Plane plane = planeOf(planes, channel);
         for (std::size_t index = 0; index < plane.size(); ++index) {
-            plane[index] =
-                static_cast<std::uint8_t>(channelOf(pixels[index], channel) - offsetOf(base, index, channel));
+            plane[index] = static_cast<std::uint8_t>(channelOf(pixels[index], channel) / form.step -
+                                                     offsetOf(form, index, channel));
         }
         for (std::size_t index = plane.size(); index-- > 0;) {
-            plane[index] = static_cast<std::uint8_t>(plane[index] - guess(plane, index, width));
+            plane[index] = static_cast<std::uint8_t>(plane[index] - guess(plane, index, form.width));
         }
     }
     addGreen(planes, -1);
     return planes;
 }
 
-std::vector<Pixel> fromResiduals(std::vector<std::uint8_t> planes, int width, std::span<const Pixel> base) {
+std::vector<Pixel> fromResiduals(std::vector<std::uint8_t> planes, const ResidualForm& form) {
     addGreen(planes, 1);
     std::vector<Pixel> pixels(planes.size() / CHANNELS);
     for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
         const Plane plane = planeOf(planes, channel);
         for (std::size_t index = 0; index < plane.size(); ++index) {
-            plane[index] = static_cast<std::uint8_t>(plane[index] + guess(plane, index, width));
-            const Pixel value = static_cast<std::uint8_t>(plane[index] + offsetOf(base, index, channel));
-            pixels[index] |= value << (CHAR_BIT * channel);
+            plane[index] = static_cast<std::uint8_t>(plane[index] + guess(plane, index, form.width));
+            const Pixel steps = static_cast<std::uint8_t>(plane[index] + offsetOf(form, index, channel));
+            pixels[index] |= (steps * form.step) << (CHAR_BIT * channel);
         }
     }
     return pixels;

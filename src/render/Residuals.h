@@ -12,7 +12,13 @@
 
 namespace quorvale {
 
-std::vector<std::uint8_t> toResiduals(std::span<const Pixel> pixels, int width, std::span<const Pixel> base);
-std::vector<Pixel> fromResiduals(std::vector<std::uint8_t> planes, int width, std::span<const Pixel> base);
+struct ResidualForm {
+    int width = 0;
+    int step = 1; // every channel of every pixel is a multiple of it, and is counted in steps
+    std::span<const Pixel> base;
+};
+
+std::vector<std::uint8_t> toResiduals(std::span<const Pixel> pixels, const ResidualForm& form);
+std::vector<Pixel> fromResiduals(std::vector<std::uint8_t> planes, const ResidualForm& form);
 
 } // namespace quorvale

@@ -59,7 +59,7 @@ TEST_F(RecipeTest, BorrowedPartsKeepTheirOwnPaintAndCanBePosed) {
     EXPECT_EQ(spell(art.getImage("a")), "b.rg");
 }
 
-TEST_F(RecipeTest, ThePackGivesBackEveryPixelAndStoresTwinsOnce) {
+TEST_F(RecipeTest, ThePackGivesBackEveryChannelWithinOneAndStoresTwinsOnce) {
     write("digit.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 47 31">
         <filter id="noise"><feTurbulence baseFrequency="0.3"/></filter><rect width="30" height="31" filter="url(#noise)"/>
         <text id="glyph" x="25" y="25" font-family="Dosis" font-size="24" fill="#fa3">?</text></svg>)svg");
@@ -67,9 +67,15 @@ TEST_F(RecipeTest, ThePackGivesBackEveryPixelAndStoresTwinsOnce) {
                                            "parts": {"glyph": {"text": "{frame % 10}"}}}]})");
     EXPECT_EQ(art.getIndex().pictures.size(), 10U);
     EXPECT_EQ(art.getIndex().pictures.back().base, 8);
+    const auto withinOne = [](Pixel a, Pixel b) {
+        return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+            return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) <= 1;
+        });
+    };
     art.getImage("n9");
     for (const Image& image : Sources(folder).renderImages()) {
-        EXPECT_TRUE(std::ranges::equal(art.getImage(image.name).getPixels(), image.canvas.pixels(), {}, swapRedAndBlue))
+        EXPECT_TRUE(
+            std::ranges::equal(art.getImage(image.name).getPixels(), image.canvas.pixels(), withinOne, swapRedAndBlue))
             << image.name;
     }
 }

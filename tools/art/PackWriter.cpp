@@ -62,18 +62,33 @@ Bytes compress(const Bytes& bytes) {
     return stream;
 }
 
+// Rounding to every third value is off by at most 1 in 255, keeps clear and opaque exact, and saves a fifth of the
+// bytes. Only in the wide, dark gradients of a backdrop would it show.
+constexpr int SPRITE_STEP = 3;
+
 struct Picture {
     int width = 0;
     int height = 0;
+    int step = 1;
     std::vector<Pixel> pixels;
 
     auto operator<=>(const Picture&) const = default;
 };
 
+Pixel roundedToStep(Pixel pixel, int step) {
+    auto channels = std::bit_cast<std::array<std::uint8_t, sizeof(Pixel)>>(pixel);
+    for (std::uint8_t& channel : channels) {
+        channel = static_cast<std::uint8_t>((channel + step / 2) / step * step);
+    }
+    return std::bit_cast<Pixel>(channels);
+}
+
 Picture pictureOf(const Canvas& canvas) {
-    Picture picture{canvas.width(), canvas.height()};
+    const bool opaque =
+        std::ranges::all_of(canvas.pixels(), [](Pixel pixel) { return alphaOf(pixel) == OPAQUE_ALPHA; });
+    Picture picture{canvas.width(), canvas.height(), opaque ? 1 : SPRITE_STEP};
     for (const std::uint32_t pixel : canvas.pixels()) {
-        picture.pixels.push_back(swapRedAndBlue(pixel));
+        picture.pixels.push_back(roundedToStep(swapRedAndBlue(pixel), picture.step));
     }
     return picture;
 }
@@ -85,12 +100,12 @@ struct Encoding {
 
 Encoding encode(const std::vector<const Picture*>& pictures, std::size_t index) {
     const Picture& picture = *pictures[index];
-    Encoding alone{.stream = compress(toResiduals(picture.pixels, picture.width, {}))};
+    Encoding alone{.stream = compress(toResiduals(picture.pixels, {picture.width, picture.step}))};
     if (index == 0 || pictures[index - 1]->width != picture.width || pictures[index - 1]->height != picture.height) {
         return alone;
     }
     Encoding based{static_cast<int>(index - 1),
-                   compress(toResiduals(picture.pixels, picture.width, pictures[index - 1]->pixels))};
+                   compress(toResiduals(picture.pixels, {picture.width, picture.step, pictures[index - 1]->pixels}))};
     return based.stream.size() < alone.stream.size() ? based : alone;
 }
 
@@ -127,8 +142,9 @@ Pack writePack(const std::vector<Image>& images, const std::vector<ClipDefinitio
     for (std::size_t number = 0; number < pictures.size(); ++number) {
         const auto& [base, stream] = encodings[number];
         const auto length = static_cast<int>(stream.size());
+        const Picture& picture = *pictures[number];
         index.pictures.push_back(
-            {pictures[number]->width, pictures[number]->height, base, static_cast<int>(pack.bytes.size()), length});
+            {picture.width, picture.height, picture.step, base, static_cast<int>(pack.bytes.size()), length});
         pack.bytes.insert(pack.bytes.end(), stream.begin(), stream.end());
         pack.imageCosts[firstImages[number]] = length;
     }
