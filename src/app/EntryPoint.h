@@ -4,6 +4,7 @@
 // keeps both running for as long as it lives. The back end outlives it.
 
 #include "game/GameServices.h"
+#include "game/objects/Playfield.h"
 #include "render/Stage.h"
 #include "skill/framework/Main.h"
 
@@ -15,8 +16,8 @@ namespace quorvale {
 
 class EntryPoint {
 public:
-    static constexpr int WIDTH = 754;
-    static constexpr int HEIGHT = 640;
+    static constexpr int WIDTH = GAME_WIDTH;
+    static constexpr int HEIGHT = GAME_HEIGHT;
 
     // Local mode on the whole playfield, and then the overrides. Throws std::invalid_argument for a wrong one.
     static MainConfig createConfig(const FieldValues& overrides = {});
