@@ -1,7 +1,10 @@
 #include "app/EntryPoint.h"
 
 #include "debug/Debug.h"
+#include "embedded/artPack.h"
+#include "embedded/font.h"
 #include "game/ClientSession.h"
+#include "game/Presentation.h"
 #include "levels/ShippedMaps.h"
 
 namespace quorvale {
@@ -37,6 +40,10 @@ EntryPoint::EntryPoint(const Platform& platform, Stage& stage, Setup setup)
     static AssertionHandler assertionHandler;
     Debug::setAssertHandler(&assertionHandler);
 
+    if (setup.watched) {
+        presentation =
+            std::make_unique<Presentation>(embedded::artPack(), embedded::font(), platform.display, platform.random);
+    }
     const GameServices services{shippedMaps(), audio, platform.clock, platform.random, presentation.get()};
     MainSetup main{.createClientSession = [services] { return std::make_unique<ClientSession>(services); },
                    .config = setup.config,

@@ -119,6 +119,12 @@ std::unique_ptr<Clip> ArtLibrary::createClip(std::string_view name) {
     return std::make_unique<Clip>(findByName(index.clips, name, "clip"), *this);
 }
 
+void ArtLibrary::decodeAll() {
+    for (const PackedImage& image : index.images) {
+        getPicture(image.picture);
+    }
+}
+
 const Bitmap& ArtLibrary::getPicture(int number) {
     std::optional<Bitmap>& picture = pictures.at(number);
     if (!picture) {

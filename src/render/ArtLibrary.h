@@ -30,6 +30,9 @@ public:
     // A new instance, playing from its first frame. All its images are decoded now, and none while it plays.
     std::unique_ptr<Clip> createClip(std::string_view name);
 
+    // For those who cannot wait for an image later on.
+    void decodeAll();
+
     const Font& getFont() const { return font; }
     const ArtIndex& getIndex() const { return index; }
 
