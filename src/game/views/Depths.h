@@ -36,7 +36,7 @@ struct Bucket {
     double wavingBackHand = wavingHands;
 };
 
-constexpr std::array BUCKETS{
+inline constexpr std::array<Bucket, 5> BUCKETS{
     Bucket{.back = 4.4, .front = 6.4, .face = 6.5, .hands = 5.55, .wavingHands = 4.41},
     Bucket{.back = 4.2,
            .front = 6.2,
