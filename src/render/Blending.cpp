@@ -1,5 +1,6 @@
 #include "render/Blending.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace quorvale {

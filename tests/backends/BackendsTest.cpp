@@ -1,3 +1,4 @@
+#include "backends/common/FrameClock.h"
 #include "backends/common/FramePacer.h"
 #include "backends/common/Viewport.h"
 
@@ -30,6 +31,34 @@ TEST(FramePacer, GivesEveryFrameOneTickDespiteJitterAndSkipsWhatItMissed) {
     }
     EXPECT_EQ(tickOfNextFrame(1000), 660);
     EXPECT_EQ(tickOfNextFrame(0), 661);
+}
+
+TEST(FrameClock, GivesEveryFrameOneTickAtAnyRefreshRateAndKeepsToRealTime) {
+    const struct {
+        double refreshRate;
+        int frameRate;
+        int doubledFrames; // a display that is a little slow cannot show every tick
+    } cases[] = {{60, 60, 0}, {60, 30, 0}, {59.94, 60, 3}, {60.05, 60, 0}, {75, 60, 0}, {120, 60, 0}, {144, 30, 0}};
+    for (const auto& [refreshRate, frameRate, doubledFrames] : cases) {
+        SCOPED_TRACE(testing::Message() << frameRate << " frames a second at " << refreshRate << " Hz");
+        FrameClock clock;
+        clock.setFrameRate(frameRate);
+        int tick = 0;
+        int frames = 0;
+        for (int refresh = 1; refresh <= 60 * refreshRate; ++refresh) {
+            if (clock.beginFrame(refresh * 1000 / refreshRate + refresh % 3)) {
+                const auto due = static_cast<int>(clock.getMilliseconds() * frameRate / 1000);
+                ASSERT_GT(due, tick);
+                tick = due;
+                ++frames;
+            }
+        }
+        EXPECT_NEAR(tick, 60 * frameRate, 1);
+        EXPECT_EQ(tick - frames, doubledFrames);
+
+        ASSERT_TRUE(clock.beginFrame(300'000));
+        EXPECT_NEAR(clock.getMilliseconds(), 300'000, 1000.0 / frameRate);
+    }
 }
 
 } // namespace

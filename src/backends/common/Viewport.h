@@ -19,8 +19,8 @@ class Viewport {
 public:
     Viewport(ScaleMode mode, Extent picture, Extent window) : picture(picture), shown(fit(mode, picture, window)) {
         // On a whole pixel, so that an unscaled picture stays sharp.
-        left = std::floor((window.width - shown.width) / 2);
-        top = std::floor((window.height - shown.height) / 2);
+        left = std::round((window.width - shown.width) / 2);
+        top = std::round((window.height - shown.height) / 2);
     }
 
     double getLeft() const { return left; }
