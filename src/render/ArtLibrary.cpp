@@ -1,6 +1,6 @@
 #include "render/ArtLibrary.h"
 
-#include "render/Residuals.h"
+#include "render/PictureCodec.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -73,11 +73,10 @@ private:
     }
 };
 
-std::vector<std::uint8_t> inflate(Bytes stream, std::size_t expectedSize) {
+std::vector<std::uint8_t> inflate(Bytes stream) {
     int size = 0;
     const std::unique_ptr<char, decltype(&stbi_image_free)> bytes(
-        stbi_zlib_decode_malloc_guesssize(reinterpret_cast<const char*>(stream.data()), static_cast<int>(stream.size()),
-                                          static_cast<int>(expectedSize), &size),
+        stbi_zlib_decode_malloc(reinterpret_cast<const char*>(stream.data()), static_cast<int>(stream.size()), &size),
         stbi_image_free);
     expectSound(bytes != nullptr);
     return {bytes.get(), bytes.get() + size};
@@ -102,7 +101,7 @@ const Named& findByName(const std::vector<Named>& items, std::string_view name, 
 
 ArtLibrary::ArtLibrary(Bytes pack, Bytes fontFile) : font(fontFile) {
     Reader file(pack);
-    const std::vector<std::uint8_t> indexBytes = inflate(file.take(file.takeWord()), pack.size());
+    const std::vector<std::uint8_t> indexBytes = inflate(file.take(file.takeWord()));
     streams = file.rest;
     Reader{indexBytes}(index);
     sortByName(index.images);
@@ -133,11 +132,8 @@ const Bitmap& ArtLibrary::getPicture(int number) {
             packed.base == PackedPicture::NO_BASE ? std::span<const Pixel>() : getPicture(packed.base).getPixels();
         Reader reader(streams);
         reader.take(packed.offset);
-        const std::size_t size = sizeof(Pixel) * packed.width * packed.height;
-        std::vector<std::uint8_t> planes = inflate(reader.take(packed.length), size);
-        expectSound(planes.size() == size);
-        picture.emplace(packed.width, packed.height,
-                        fromResiduals(std::move(planes), {packed.width, packed.step, base}));
+        const PictureForm form{packed.width, packed.height, packed.step, base};
+        picture.emplace(packed.width, packed.height, decodePicture(reader.take(packed.length), form));
     }
     return *picture;
 }

@@ -30,7 +30,7 @@ public:
     // A new instance, playing from its first frame. All its images are decoded now, and none while it plays.
     std::unique_ptr<Clip> createClip(std::string_view name);
 
-    // For those who cannot wait for an image later on.
+    // Takes a few tenths of a second, which are better spent while loading than in the middle of a game.
     void decodeAll();
 
     const Font& getFont() const { return font; }

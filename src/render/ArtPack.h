@@ -1,9 +1,9 @@
 #pragma once
 
 // The file that the art tool writes and the art library reads: the length of the index, the index, and then the
-// pictures. The index and each picture are separate zlib streams, so that a picture is decoded only when it is wanted.
-// Every number is four bytes, lowest first, and reals are single precision; a text or a list is its length and then its
-// items.
+// pictures. The index is a zlib stream, and each picture is coded apart, to be decoded only when it is wanted.
+// In the index every number is four bytes, lowest first, and reals are single precision; a text or a list is its length
+// and then its items.
 
 #include "render/ClipDefinition.h"
 
@@ -18,8 +18,8 @@ struct PackedPicture {
 
     int width = 0;
     int height = 0;
-    int step = 1;       // as in ResidualForm
-    int base = NO_BASE; // an earlier picture of the same size, if this one is stored as the difference from it
+    int step = 1;       // as in PictureForm
+    int base = NO_BASE; // an earlier picture of the same size, if this one repeats parts of it
     int offset = 0;     // bytes from the end of the index
     int length = 0;
 };

@@ -2,9 +2,9 @@
 
 #include "art/Parallel.h"
 #include "render/ArtPack.h"
-#include "render/Residuals.h"
+#include "render/PictureCodec.h"
 
-#include <libdeflate.h>
+#include <zlib.h>
 
 #include <bit>
 #include <climits>
@@ -53,12 +53,13 @@ private:
     }
 };
 
-Bytes compress(const Bytes& bytes) {
-    constexpr int EFFORT = 11;
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(EFFORT), libdeflate_free_compressor);
-    Bytes stream(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()));
-    stream.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), stream.data(), stream.size()));
+Bytes deflated(const Bytes& bytes) {
+    uLongf size = compressBound(bytes.size());
+    Bytes stream(size);
+    if (compress2(stream.data(), &size, bytes.data(), bytes.size(), Z_BEST_COMPRESSION) != Z_OK) {
+        throw ArtError("cannot compress the index");
+    }
+    stream.resize(size);
     return stream;
 }
 
@@ -100,19 +101,20 @@ struct Encoding {
 
 Encoding encode(const std::vector<const Picture*>& pictures, std::size_t index) {
     const Picture& picture = *pictures[index];
-    Encoding alone{.stream = compress(toResiduals(picture.pixels, {picture.width, picture.step}))};
+    Encoding alone{.stream = encodePicture(picture.pixels, {picture.width, picture.height, picture.step})};
     if (index == 0 || pictures[index - 1]->width != picture.width || pictures[index - 1]->height != picture.height) {
         return alone;
     }
-    Encoding based{static_cast<int>(index - 1),
-                   compress(toResiduals(picture.pixels, {picture.width, picture.step, pictures[index - 1]->pixels}))};
+    Encoding based{
+        static_cast<int>(index - 1),
+        encodePicture(picture.pixels, {picture.width, picture.height, picture.step, pictures[index - 1]->pixels})};
     return based.stream.size() < alone.stream.size() ? based : alone;
 }
 
 Bytes headOf(ArtIndex& index) {
     Writer plain;
     plain(index);
-    const Bytes stream = compress(plain.bytes);
+    const Bytes stream = deflated(plain.bytes);
     std::string lengthAndStream(stream.begin(), stream.end());
     Writer head;
     head(lengthAndStream);
