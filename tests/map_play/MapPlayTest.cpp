@@ -84,20 +84,24 @@ private:
     int shots = 0;
 };
 
+void expectPlayable(const MapRecord& map) {
+    SCOPED_TRACE(map.name.value_or(""));
+    BucketCounts caught{};
+    for (int seed = 1; seed <= LEVELS; ++seed) {
+        EXPECT_TRUE(Bot(map, seed, caught).play()) << "with seed " << seed;
+    }
+    for (std::size_t bucket = 0; bucket < caught.size(); ++bucket) {
+        EXPECT_GT(caught[bucket], 0) << "no ball enters bucket " << bucket;
+    }
+}
+
 using MapPlayTest = testing::TestWithParam<std::size_t>;
 
 TEST_P(MapPlayTest, NoBallIsTrappedAndEveryBucketIsReached) {
     const auto bank = shippedMaps()[GetParam()];
     ASSERT_FALSE(bank.empty());
     for (const MapRecord& map : bank) {
-        SCOPED_TRACE(map.name.value_or(""));
-        BucketCounts caught{};
-        for (int seed = 1; seed <= LEVELS; ++seed) {
-            EXPECT_TRUE(Bot(map, seed, caught).play()) << "with seed " << seed;
-        }
-        for (std::size_t bucket = 0; bucket < caught.size(); ++bucket) {
-            EXPECT_GT(caught[bucket], 0) << "no ball enters bucket " << bucket;
-        }
+        expectPlayable(map);
     }
 }
 
