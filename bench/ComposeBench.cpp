@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace quorvale {
@@ -30,48 +32,82 @@ Bitmap makeSprite() {
     return {SIDE, SIDE, pixels};
 }
 
-struct Scene {
-    static int xOf(int sprite) { return sprite * 137 % WIDTH - SIDE / 2; }
-    static int yOf(int sprite) { return sprite * 71 % HEIGHT - SIDE / 2; }
+int xOf(int sprite) {
+    return sprite * 137 % WIDTH - SIDE / 2;
+}
+
+int yOf(int sprite) {
+    return sprite * 71 % HEIGHT - SIDE / 2;
+}
+
+class OurScene {
+public:
+    void compose() {
+        frame.copy(background, 0, 0);
+        for (int index = 0; index < SPRITES; ++index) {
+            frame.copy(sprite, xOf(index), yOf(index));
+        }
+    }
 
     Bitmap background{WIDTH, HEIGHT, 0xff4a3810};
     Bitmap sprite = makeSprite();
     Bitmap frame{WIDTH, HEIGHT, BLACK};
 };
 
-void composeFrame(benchmark::State& state) {
-    Scene scene;
-    for ([[maybe_unused]] auto turn : state) {
-        scene.frame.copy(scene.background, 0, 0);
-        for (int sprite = 0; sprite < SPRITES; ++sprite) {
-            scene.frame.copy(scene.sprite, Scene::xOf(sprite), Scene::yOf(sprite));
-        }
-        benchmark::ClobberMemory();
-    }
-}
+class PixmanScene {
+public:
+    explicit PixmanScene(const OurScene& ours)
+        : background(imageOf(ours.background)), sprite(imageOf(ours.sprite)), frame(imageOf(ours.frame)) {}
 
-auto wrap(const Bitmap& bitmap) {
-    auto* pixels = const_cast<Pixel*>(bitmap.getPixels().data());
-    const int stride = bitmap.getWidth() * static_cast<int>(sizeof(Pixel));
-    return std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>(
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.getWidth(), bitmap.getHeight(), pixels, stride),
-        pixman_image_unref);
-}
-
-void composeFrameWithPixman(benchmark::State& state) {
-    Scene scene;
-    const auto background = wrap(scene.background);
-    const auto disc = wrap(scene.sprite);
-    const auto frame = wrap(scene.frame);
-    for ([[maybe_unused]] auto turn : state) {
+    void compose() {
         pixman_image_composite32(PIXMAN_OP_SRC, background.get(), nullptr, frame.get(), 0, 0, 0, 0, 0, 0, WIDTH,
                                  HEIGHT);
-        for (int sprite = 0; sprite < SPRITES; ++sprite) {
-            pixman_image_composite32(PIXMAN_OP_OVER, disc.get(), nullptr, frame.get(), 0, 0, 0, 0, Scene::xOf(sprite),
-                                     Scene::yOf(sprite), SIDE, SIDE);
+        for (int index = 0; index < SPRITES; ++index) {
+            pixman_image_composite32(PIXMAN_OP_OVER, sprite.get(), nullptr, frame.get(), 0, 0, 0, 0, xOf(index),
+                                     yOf(index), SIDE, SIDE);
         }
-        benchmark::ClobberMemory();
     }
+
+    const Pixel* getPixels() const { return pixman_image_get_data(frame.get()); }
+
+private:
+    using Image = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+    static Image imageOf(const Bitmap& bitmap) {
+        Image image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.getWidth(), bitmap.getHeight(), nullptr, 0),
+                    pixman_image_unref);
+        std::ranges::copy(bitmap.getPixels(), pixman_image_get_data(image.get()));
+        return image;
+    }
+
+    Image background;
+    Image sprite;
+    Image frame;
+};
+
+double microsecondsToCompose(auto& scene) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.compose();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two take turns, so that both meet the same load on the machine.
+void composeFrame(benchmark::State& state) {
+    OurScene ours;
+    PixmanScene theirs(ours);
+    double ourTime = 0;
+    double theirTime = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        ourTime += microsecondsToCompose(ours);
+        theirTime += microsecondsToCompose(theirs);
+    }
+    if (!std::equal(ours.frame.getPixels().begin(), ours.frame.getPixels().end(), theirs.getPixels())) {
+        state.SkipWithError("the two pictures differ");
+    }
+    state.counters["us ours"] = {ourTime, benchmark::Counter::kAvgIterations};
+    state.counters["us pixman"] = {theirTime, benchmark::Counter::kAvgIterations};
+    state.counters["times as fast"] = theirTime / ourTime;
+    state.SetLabel("to reach: 1");
 }
 
 void composeScreen(benchmark::State& state, const char* name, int frame) {
@@ -80,23 +116,22 @@ void composeScreen(benchmark::State& state, const char* name, int frame) {
     Stage stage(WIDTH, HEIGHT);
     stage.addChild(*clip);
     clip->gotoAndStop(frame);
-    for ([[maybe_unused]] auto turn : state) {
+    for ([[maybe_unused]] const auto iteration : state) {
         stage.invalidate();
         benchmark::DoNotOptimize(stage.compose());
     }
 }
 
 void decodeAllArt(benchmark::State& state) {
-    for ([[maybe_unused]] auto turn : state) {
+    for ([[maybe_unused]] const auto iteration : state) {
         ArtLibrary(embedded::artPack(), embedded::font()).decodeAll();
     }
 }
 
-BENCHMARK(composeFrame);
-BENCHMARK(composeFrameWithPixman);
-BENCHMARK_CAPTURE(composeScreen, intro, "introClip", 266);
-BENCHMARK_CAPTURE(composeScreen, outro, "outroClip", 12);
-BENCHMARK(decodeAllArt);
+BENCHMARK(composeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeScreen, intro, "introClip", 266)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeScreen, outro, "outroClip", 12)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeAllArt)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvale

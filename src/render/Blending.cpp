@@ -10,14 +10,14 @@ namespace {
 constexpr int QUAD_PIXELS = 4;
 using Quad [[gnu::vector_size(QUAD_PIXELS * sizeof(Pixel))]] = Pixel;
 using ChannelPairs [[gnu::vector_size(sizeof(Quad))]] = std::uint16_t;
-using Halves [[gnu::vector_size(sizeof(Quad))]] = std::uint64_t;
 
 constexpr std::uint64_t BOTH_ALPHAS = 0xff000000ff000000;
 
-Quad load(const Pixel* pixels) {
-    Quad quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
+template <class Several = Quad>
+Several load(const Pixel* pixels) {
+    Several several{};
+    std::memcpy(&several, pixels, sizeof several);
+    return several;
 }
 
 void store(Pixel* pixels, Quad quad) {
@@ -40,16 +40,20 @@ Quad fadedQuad(Quad quad, Quad alphas) {
 template <bool FADING>
 void blendRow(const Pixel* source, Pixel* target, int width, std::uint32_t alpha) {
     int x = 0;
+    // Unrolled, each column has branches of its own, and the processor learns the shape of the sprite.
+#pragma GCC unroll 4
     for (; x + QUAD_PIXELS <= width; x += QUAD_PIXELS) {
-        Quad above = load(source + x);
-        const auto halves = reinterpret_cast<Halves>(above);
-        if ((halves[0] | halves[1]) == 0) {
+        // Loading the pixels again as plain integers is quicker than taking a vector apart.
+        const auto first = load<std::uint64_t>(source + x);
+        const auto second = load<std::uint64_t>(source + x + 2);
+        if ((first | second) == 0) {
             continue;
         }
+        Quad above = load(source + x);
         if (FADING) {
             above = fadedQuad(above, Quad{} + alpha);
         }
-        if (FADING || (halves[0] & halves[1] & BOTH_ALPHAS) != BOTH_ALPHAS) {
+        if (FADING || (first & second & BOTH_ALPHAS) != BOTH_ALPHAS) {
             above += fadedQuad(load(target + x), ~above >> ALPHA_SHIFT);
         }
         store(target + x, above);

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+// The font system, which librsvg calls for lettering, never frees its configuration.
+extern "C" const char*
+__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier, readability-identifier-naming)
+    return "leak:libfontconfig";
+}
+
 namespace quorvale::art {
 namespace {
 
