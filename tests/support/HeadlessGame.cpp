@@ -54,7 +54,7 @@ PlayedGame run(const GameTerms& terms, const std::string& record,
     const Platform platform = backend.getPlatform();
     Audio audio(platform.audio, platform.clock, platform.random);
     auto session =
-        std::make_unique<ClientSession>(GameServices{terms.catalogue, audio, platform.clock, platform.random});
+        std::make_unique<ClientSession>(GameServices{terms.catalogue, audio, platform.clock, platform.random, terms.presentation});
     const Stats& stats = session->stats();
 
     SystemTimer timer(platform.clock);
@@ -89,9 +89,8 @@ PlayedGame playGame(const GameTerms& terms, Bot bot) {
     });
 }
 
-// A second of ticks is the most that one frame catches up.
-PlayedGame replayGame(const GameTerms& terms, const std::string& record) {
-    return run(terms, record, [](HeadlessBackend& backend) { backend.runFrame(SECOND); });
+PlayedGame replayGame(const GameTerms& terms, const std::string& record, int ticksPerFrame) {
+    return run(terms, record, [=](HeadlessBackend& backend) { backend.runFrame(SECOND * ticksPerFrame / GAME_TICK_RATE); });
 }
 
 } // namespace quorvale

@@ -2,6 +2,8 @@
 
 // Plays one whole game through the real session runner on the headless back end, and gives what the host was told.
 
+#include "game/IPresentation.h"
+#include "game/objects/Playfield.h"
 #include "game/rules/Stats.h"
 #include "levels/MapRecord.h"
 #include "support/Bot.h"
@@ -16,6 +18,7 @@ struct GameTerms {
     MapCatalogue catalogue;
     int seed = 1;
     std::array<int, 4> boosters{}; // A, B, C, D
+    IPresentation* presentation = nullptr;
 };
 
 struct PlayedGame {
@@ -29,7 +32,7 @@ struct PlayedGame {
 };
 
 PlayedGame playGame(const GameTerms& terms, Bot bot);
-// Throws std::runtime_error for a malformed record.
-PlayedGame replayGame(const GameTerms& terms, const std::string& record);
+// A second of ticks is the most that one frame catches up. Throws std::runtime_error for a malformed record.
+PlayedGame replayGame(const GameTerms& terms, const std::string& record, int ticksPerFrame = GAME_TICK_RATE);
 
 } // namespace quorvale
