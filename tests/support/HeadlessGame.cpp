@@ -53,8 +53,8 @@ PlayedGame run(const GameTerms& terms, const std::string& record,
     HeadlessBackend backend;
     const Platform platform = backend.getPlatform();
     Audio audio(platform.audio, platform.clock, platform.random);
-    auto session =
-        std::make_unique<ClientSession>(GameServices{terms.catalogue, audio, platform.clock, platform.random, terms.presentation});
+    auto session = std::make_unique<ClientSession>(
+        GameServices{terms.catalogue, audio, platform.clock, platform.random, terms.presentation});
     const Stats& stats = session->stats();
 
     SystemTimer timer(platform.clock);
@@ -90,7 +90,8 @@ PlayedGame playGame(const GameTerms& terms, Bot bot) {
 }
 
 PlayedGame replayGame(const GameTerms& terms, const std::string& record, int ticksPerFrame) {
-    return run(terms, record, [=](HeadlessBackend& backend) { backend.runFrame(SECOND * ticksPerFrame / GAME_TICK_RATE); });
+    return run(terms, record,
+               [=](HeadlessBackend& backend) { backend.runFrame(SECOND * ticksPerFrame / GAME_TICK_RATE); });
 }
 
 } // namespace quorvale
