@@ -1,5 +1,7 @@
 #include "render/DisplayObject.h"
 
+#include <algorithm>
+
 namespace quorvale {
 
 DisplayObject::~DisplayObject() {
@@ -102,12 +104,10 @@ void DisplayObjectContainer::drawWithin(Bitmap& target, const PixelRect& area, c
 }
 
 const Bitmap* DisplayObjectContainer::getCover() const {
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->pose.visible && !(*child)->getBounds().isEmpty()) {
-            return (*child)->pose == Pose{} ? (*child)->getCover() : nullptr;
-        }
-    }
-    return nullptr;
+    const auto top = std::find_if(children.rbegin(), children.rend(), [](const DisplayObject* child) {
+        return child->pose.visible && !child->getBounds().isEmpty();
+    });
+    return top != children.rend() && (*top)->pose == Pose{} ? (*top)->getCover() : nullptr;
 }
 
 } // namespace quorvale

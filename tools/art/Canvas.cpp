@@ -46,7 +46,7 @@ void Canvas::drawSvg(const std::string& svg, const std::string& onlyId) {
     check(error);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width()), static_cast<double>(height())};
     const std::string layer = "#" + onlyId;
-    rsvg_handle_render_layer(handle.get(), context(), onlyId.empty() ? nullptr : layer.c_str(), &viewport, &error);
+    rsvg_handle_render_layer(handle.get(), cairo.get(), onlyId.empty() ? nullptr : layer.c_str(), &viewport, &error);
     check(error);
 }
 

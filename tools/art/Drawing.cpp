@@ -85,7 +85,7 @@ void Drawing::borrowParts(const std::filesystem::path& folder, int borrowers) {
         if (lenders.emplace(prefix, file).second) {
             const Drawing lender(file, borrowers + 1);
             prefixIds(lender.root(), prefix);
-            root().append_child("defs").append_copy(lender.root()).set_name("g");
+            document.document_element().append_child("defs").append_copy(lender.root()).set_name("g");
         } else if (lenders.at(prefix) != file) {
             throw ArtError("borrows from two drawings named " + file.filename().string());
         }
@@ -106,11 +106,12 @@ View Drawing::view() const {
 }
 
 void Drawing::frame(const View& view, int width, int height) {
-    setAttribute(root(), "viewBox",
+    const pugi::xml_node svg = document.document_element();
+    setAttribute(svg, "viewBox",
                  formatNumber(view.left) + " " + formatNumber(view.top) + " " + formatNumber(view.width) + " " +
                      formatNumber(view.height));
-    setAttribute(root(), "width", std::to_string(width));
-    setAttribute(root(), "height", std::to_string(height));
+    setAttribute(svg, "width", std::to_string(width));
+    setAttribute(svg, "height", std::to_string(height));
 }
 
 std::string Drawing::svg() const {

@@ -156,9 +156,9 @@ private:
     }
 
     std::string identifier() {
-        const std::string name(rest.begin(), std::ranges::find_if_not(rest, [](unsigned char letter) {
-                                   return std::isalnum(letter) != 0 || letter == '_' || letter == '.';
-                               }));
+        std::string name(rest.begin(), std::ranges::find_if_not(rest, [](unsigned char letter) {
+                             return std::isalnum(letter) != 0 || letter == '_' || letter == '.';
+                         }));
         rest.remove_prefix(name.size());
         return name;
     }

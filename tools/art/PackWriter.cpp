@@ -73,7 +73,7 @@ struct Picture {
     int step = 1;
     std::vector<Pixel> pixels;
 
-    auto operator<=>(const Picture&) const = default;
+    bool operator<(const Picture& other) const { return std::tie(width, pixels) < std::tie(other.width, other.pixels); }
 };
 
 Pixel roundedToStep(Pixel pixel, int step) {
