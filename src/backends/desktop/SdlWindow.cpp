@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +31,13 @@ bool isBlindFallback() {
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+// Without a graphics card OpenGL is emulated, at several times the memory and the time that SDL's own copying takes.
+bool lacksGraphicsCard() {
+    constexpr std::array DEVICES{"/dev/dri", "/dev/nvidia0", "/dev/dxg"};
+    return std::string_view(SDL_GetPlatform()) == "Linux" &&
+           std::none_of(DEVICES.begin(), DEVICES.end(), [](const char* path) { return std::filesystem::exists(path); });
+}
+
 } // namespace
 
 SdlWindow::Video::Video() {
@@ -42,6 +51,10 @@ SdlWindow::Video::Video() {
     if (isBlindFallback()) {
         SDL_Quit();
         failToOpen("there is no display.");
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && lacksGraphicsCard()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
 
