@@ -24,6 +24,7 @@ public:
 
     void setAnimateInfo(const AnimationInfo& info) override {
         _phase = info;
+        _turnsUntilRepeat = TURNS_UNTIL_REPEAT;
         setAwake(true);
     }
 
@@ -44,6 +45,7 @@ public:
         if (turns) {
             _phase.t = _phase.t < 0 ? 0 : 1;
             _phase.tDirection = -_phase.tDirection;
+            _turnsUntilRepeat = std::max(_turnsUntilRepeat - 1, 0);
         }
         _centre = _phase.startPos + _animateVector * _phase.t;
 
@@ -52,6 +54,9 @@ public:
             setAwake(false);
         }
     }
+
+    // Once this is true, every step leads to a point where the circle has stood before.
+    [[nodiscard]] bool repeatsItself() const { return _turnsUntilRepeat == 0; }
 
     // Notes the grid cell that holds the centre, and tells whether it is there for the first time.
     bool entersNewCell(int cell) {
@@ -67,10 +72,14 @@ public:
     }
 
 private:
+    // A turn puts the phase exactly on an end of the path, so the fourth leaves it just as the second did.
+    static constexpr int TURNS_UNTIL_REPEAT = 4;
+
     Vec2 _animateVector;
     double _speedFactor;
     AnimationInfo _phase;
     Vec2 _oldPos;
+    int _turnsUntilRepeat = TURNS_UNTIL_REPEAT;
     int _latestCell = -1;
     std::vector<int> _enteredCells;
 };

@@ -14,8 +14,9 @@ struct CellRange {
 
     [[nodiscard]] bool isEmpty() const { return lastColumn < firstColumn || lastRow < firstRow; }
 
-    [[nodiscard]] bool contains(int column, int row) const {
-        return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
+    [[nodiscard]] CellRange intersected(const CellRange& other) const {
+        return {std::max(firstColumn, other.firstColumn), std::min(lastColumn, other.lastColumn),
+                std::max(firstRow, other.firstRow), std::min(lastRow, other.lastRow)};
     }
 
     // The smallest range that holds both.
@@ -25,15 +26,6 @@ struct CellRange {
         }
         return {std::min(firstColumn, other.firstColumn), std::max(lastColumn, other.lastColumn),
                 std::min(firstRow, other.firstRow), std::max(lastRow, other.lastRow)};
-    }
-
-    template <typename Visit>
-    void forEachCell(Visit visit) const {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                visit(column, row);
-            }
-        }
     }
 
     bool operator==(const CellRange&) const = default;

@@ -17,7 +17,7 @@ public:
     enum class Kind { Circle, AnimatedCircle, Ball, Complex };
 
     void setDisableReactions() final { _def.disableReactions = true; }
-    [[nodiscard]] Vec2 getPos() const override { return _centre; }
+    [[nodiscard]] const Vec2& getPos() const override { return _centre; }
     [[nodiscard]] double getSpeedFactor() const override { return 0; }
     void remove() final { setRemoveFlag(); }
     void forgetReceiver() final { _def.receiver = nullptr; }
@@ -30,7 +30,7 @@ public:
     // The record that the object was made from.
     [[nodiscard]] const CollisionObjectDef& def() const { return _def; }
     // A circle's own centre and radius; a shape's bounding circle.
-    [[nodiscard]] Vec2 centre() const { return _centre; }
+    [[nodiscard]] const Vec2& centre() const { return _centre; }
     [[nodiscard]] double radius() const { return _radius; }
     [[nodiscard]] virtual AABB aabb() const = 0;
 

@@ -12,7 +12,8 @@ constexpr double BOUNDING_CIRCLE_MARGIN = 1;
 
 } // namespace
 
-ComplexObject::ComplexObject(ComplexObjectDef def) : CollisionObject(Kind::Complex, def), _edges(std::move(def.edges)) {
+ComplexObject::ComplexObject(ComplexObjectDef def)
+    : CollisionObject(Kind::Complex, def), _edges(std::move(def.edges)), _firstPoint(_edges.front().line.p1()) {
     for (Edge& edge : _edges) {
         edge.normal.normalizeSelf();
     }

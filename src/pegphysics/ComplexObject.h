@@ -16,7 +16,7 @@ public:
 
     explicit ComplexObject(ComplexObjectDef def);
 
-    [[nodiscard]] Vec2 getPos() const override { return _edges.front().line.p1(); }
+    [[nodiscard]] const Vec2& getPos() const override { return _firstPoint; }
     [[nodiscard]] AABB aabb() const override { return _aabb; }
     // With normals of unit length.
     [[nodiscard]] std::span<const Edge> edges() const { return _edges; }
@@ -26,6 +26,7 @@ private:
     void _calculateBoundingCircleFromAABB();
 
     std::vector<Edge> _edges;
+    Vec2 _firstPoint;
     AABB _aabb;
 };
 

@@ -28,7 +28,7 @@ public:
     virtual ~ICollisionObject() = default;
 
     virtual void setDisableReactions() = 0;
-    [[nodiscard]] virtual Vec2 getPos() const = 0;
+    [[nodiscard]] virtual const Vec2& getPos() const = 0;
     [[nodiscard]] virtual double getSpeedFactor() const = 0;
     // The object leaves at the world's next sweep.
     virtual void remove() = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace quorvale {
 
@@ -58,13 +59,6 @@ void removeMember(std::vector<CollisionObject*>& cell, const CollisionObject& ob
     }
 }
 
-void moveMemberToBack(std::vector<CollisionObject*>& cell, CollisionObject& object) {
-    if (cell.empty() || cell.back() != &object) {
-        removeMember(cell, object);
-        cell.push_back(&object);
-    }
-}
-
 } // namespace
 
 PartitioningGrid::PartitioningGrid(int cellSize, int width, int height)
@@ -73,11 +67,35 @@ PartitioningGrid::PartitioningGrid(int cellSize, int width, int height)
       _rows(cellsToCover(height, cellSize)),
       _grid(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows)) {}
 
+template <typename Visit>
+void PartitioningGrid::_forEachCell(CellRange range, Visit visit) {
+    const auto corner = _grid.begin();
+    const int columns = _columns;
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+            visit(corner[row * columns + column]);
+        }
+    }
+}
+
+// `hole` is empty or lies within `range`, which leaves a strip above it, one below it and one on either side.
+template <typename Visit>
+void PartitioningGrid::_forEachCellOutside(CellRange range, CellRange hole, Visit visit) {
+    if (hole.isEmpty()) {
+        _forEachCell(range, visit);
+        return;
+    }
+    _forEachCell({range.firstColumn, range.lastColumn, range.firstRow, hole.firstRow - 1}, visit);
+    _forEachCell({range.firstColumn, range.lastColumn, hole.lastRow + 1, range.lastRow}, visit);
+    _forEachCell({range.firstColumn, hole.firstColumn - 1, hole.firstRow, hole.lastRow}, visit);
+    _forEachCell({hole.lastColumn + 1, range.lastColumn, hole.firstRow, hole.lastRow}, visit);
+}
+
 void PartitioningGrid::addCollisionObject(CollisionObject& object) {
     const CellRange around = _cellsAround(object.aabb());
-    around.forEachCell([&](int column, int row) {
-        Cell& cell = _cell(column, row);
-        if (!object._cells.contains(column, row) || findMember(cell, object) == nullptr) {
+    const bool isNew = object._cells.isEmpty();
+    _forEachCell(around, [&](Cell& cell) {
+        if (isNew || findMember(cell, object) == nullptr) {
             cell.push_back(&object);
         }
     });
@@ -85,27 +103,22 @@ void PartitioningGrid::addCollisionObject(CollisionObject& object) {
 }
 
 void PartitioningGrid::removeCollisionObject(CollisionObject& object) {
-    object._cells.forEachCell([&](int column, int row) { removeMember(_cell(column, row), object); });
-    object._cells = {};
+    _forEachCell(std::exchange(object._cells, {}), [&](Cell& cell) { removeMember(cell, object); });
 }
 
-void PartitioningGrid::renewCollisionObject(CollisionObject& object, const AABB& box) {
-    const CellRange before = object._cells;
+void PartitioningGrid::renewCollisionObject(BallObject& ball, const AABB& box) {
     const CellRange after = _cellsAround(box);
-    if (after == before) {
-        after.forEachCell([&](int column, int row) { moveMemberToBack(_cell(column, row), object); });
-        return;
+    const CellRange before = std::exchange(ball._cells, after);
+    const CellRange kept = before.intersected(after);
+    _forEachCell(kept, [&](Cell& cell) {
+        if (cell.back() != &ball) {
+            std::swap(*findMember(cell, ball), cell.back());
+        }
+    });
+    if (after != before) {
+        _forEachCellOutside(before, kept, [&](Cell& cell) { removeMember(cell, ball); });
+        _forEachCellOutside(after, kept, [&](Cell& cell) { cell.push_back(&ball); });
     }
-    removeCollisionObject(object);
-    after.forEachCell([&](int column, int row) { _cell(column, row).push_back(&object); });
-    object._cells = after;
-}
-
-std::span<CollisionObject* const> PartitioningGrid::getPossibleCollisions(const CollisionObject& object) const {
-    if (const std::optional<int> cell = _centreCell(object)) {
-        return _grid[static_cast<std::size_t>(*cell)];
-    }
-    return {};
 }
 
 // The cells that the box touches and their neighbours.
@@ -119,11 +132,6 @@ CellRange PartitioningGrid::_cellsAround(const AABB& box) const {
     }
     return {std::max(touched.firstColumn - 1, 0), std::min(touched.lastColumn + 1, _columns - 1),
             std::max(touched.firstRow - 1, 0), std::min(touched.lastRow + 1, _rows - 1)};
-}
-
-PartitioningGrid::Cell& PartitioningGrid::_cell(int column, int row) {
-    const int index = row * _columns + column;
-    return _grid[static_cast<std::size_t>(index)];
 }
 
 } // namespace quorvale

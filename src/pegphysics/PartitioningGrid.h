@@ -8,6 +8,7 @@
 
 #include "pegphysics/AABB.h"
 #include "pegphysics/AnimatedCircleObject.h"
+#include "pegphysics/BallObject.h"
 #include "pegphysics/CellRange.h"
 #include "pegphysics/CollisionObject.h"
 #include "util/Int32.h"
@@ -31,11 +32,17 @@ public:
     // Lists the object around its box, wherever it is not listed yet.
     void addCollisionObject(CollisionObject& object);
     void removeCollisionObject(CollisionObject& object);
-    // Leaves every cell as removing the object and adding it with this box would, at a fraction of the cost.
-    void renewCollisionObject(CollisionObject& object, const AABB& box);
+    // Leaves every cell as removing the ball and adding it with this box would, at a fraction of the cost.
+    // It is the only way in which a ball may be listed anew, so that a ball is always in every cell of its range.
+    void renewCollisionObject(BallObject& ball, const AABB& box);
 
     // Valid until the grid changes.
-    [[nodiscard]] std::span<CollisionObject* const> getPossibleCollisions(const CollisionObject& object) const;
+    [[nodiscard]] std::span<CollisionObject* const> getPossibleCollisions(const CollisionObject& object) const {
+        if (const std::optional<int> cell = _centreCell(object)) {
+            return _grid[*cell];
+        }
+        return {};
+    }
 
 private:
     using Cell = std::vector<CollisionObject*>;
@@ -48,7 +55,10 @@ private:
     }
 
     [[nodiscard]] CellRange _cellsAround(const AABB& box) const;
-    [[nodiscard]] Cell& _cell(int column, int row);
+    template <typename Visit>
+    void _forEachCell(CellRange range, Visit visit);
+    template <typename Visit>
+    void _forEachCellOutside(CellRange range, CellRange hole, Visit visit);
 
     double _cellSize;
     int _columns;

@@ -51,7 +51,9 @@ void PegPhysics::update() {
         if (CollisionObject& object = *_collisionObjects[slot]; object.kind() != CollisionObject::Kind::Ball) {
             auto& circle = static_cast<AnimatedCircleObject&>(object);
             circle.update(_settings.timeStep);
-            _listAlongPath(circle);
+            if (!circle.repeatsItself()) {
+                _listAlongPath(circle);
+            }
             return;
         }
         // The sweep after a step may drop the ball itself.

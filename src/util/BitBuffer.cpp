@@ -9,18 +9,24 @@
 namespace quorvale {
 
 void BitBuffer::writeBit(int bit) {
-    const std::size_t index = position / BYTE_BITS;
-    while (index >= bytes.size()) {
-        bytes.push_back(0);
-    }
-    const int shift = getBitPosition();
-    bytes[index] = static_cast<std::uint8_t>((bytes[index] & ~(1 << shift)) | (bit & 1) << shift);
-    end = std::max(end, ++position);
+    writeBits(bit, 1);
 }
 
+// As many bits at a time as the current byte has room for: a replay writes and reads several for every tick.
 void BitBuffer::writeBits(int value, int count) {
-    for (int i = 0; i < count; ++i) {
-        writeBit(value >> i);
+    while (count > 0) {
+        const std::size_t index = position / BYTE_BITS;
+        const int shift = getBitPosition();
+        const int taken = std::min(count, BYTE_BITS - shift);
+        position += taken;
+        end = std::max(end, position);
+        while (index >= bytes.size()) {
+            bytes.push_back(0);
+        }
+        const int mask = ((1 << taken) - 1) << shift;
+        bytes[index] = static_cast<std::uint8_t>((bytes[index] & ~mask) | (value << shift & mask));
+        value >>= taken;
+        count -= taken;
     }
 }
 
@@ -39,13 +45,15 @@ void BitBuffer::writeBytes(BitBuffer& source, int count) {
 
 int BitBuffer::readBit() {
     Debug::check(getPosition() < getLength(), "No bit can be read as the buffer position is at the end of the buffer.");
-    return takeBit();
+    return takeFromByte(1);
 }
 
 int BitBuffer::readBits(int count) {
     std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        value |= static_cast<std::uint32_t>(takeBit()) << i;
+    for (int done = 0; done < count;) {
+        const int taken = std::min(count - done, BYTE_BITS - getBitPosition());
+        value |= static_cast<std::uint32_t>(takeFromByte(taken)) << done;
+        done += taken;
     }
     return static_cast<int>(value);
 }
@@ -59,11 +67,11 @@ double BitBuffer::readDouble() {
     return value;
 }
 
-int BitBuffer::takeBit() {
+int BitBuffer::takeFromByte(int count) {
     const std::size_t index = position / BYTE_BITS;
-    const int bit = index < bytes.size() ? bytes[index] >> getBitPosition() & 1 : 0;
-    ++position;
-    return bit;
+    const int bits = index < bytes.size() ? bytes[index] >> getBitPosition() & ((1 << count) - 1) : 0;
+    position += count;
+    return bits;
 }
 
 std::string BitBuffer::render(bool rightToLeft) const {

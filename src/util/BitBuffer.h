@@ -57,7 +57,7 @@ private:
     static constexpr int SHORT_BITS = 16;
     static constexpr int INT_BITS = 32;
 
-    int takeBit();
+    int takeFromByte(int count);
     std::string render(bool rightToLeft) const;
 
     ByteArray bytes;

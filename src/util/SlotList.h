@@ -106,25 +106,21 @@ public:
     // The visitor gets the slot. A member that a sweep moves below the visited slot is missed by this walk.
     template <typename Visit>
     void forEachAwakeSlot(Visit visit) {
-        for (auto slot = marks.awake.firstFrom(0); slot != SlotSet::NONE; slot = marks.awake.firstFrom(slot + 1)) {
-            visit(slot);
-        }
+        marks.awake.forEach(visit);
     }
 
     template <typename Visit>
     void forEachFlagged(Visit visit) const {
-        for (auto slot = marks.flagged.firstFrom(0); slot != SlotSet::NONE; slot = marks.flagged.firstFrom(slot + 1)) {
-            visit(*members[slot]);
-        }
+        marks.flagged.forEach([&](std::size_t slot) { visit(*members[slot]); });
     }
 
     // Hands each flagged member to `dismiss` and then drops it, so a member that `dismiss` adds is the one that fills
     // the slot. A member that `dismiss` flags in a slot already passed stays until the next sweep.
     template <typename Dismiss>
     void sweep(Dismiss dismiss) {
-        for (auto slot = marks.flagged.firstFrom(0); slot != SlotSet::NONE; slot = marks.flagged.firstFrom(slot)) {
-            dismiss(*members[slot]);
-            drop(slot);
+        for (auto slot = marks.flagged.firstFrom(0); slot; slot = marks.flagged.firstFrom(*slot)) {
+            dismiss(*members[*slot]);
+            drop(*slot);
         }
     }
 

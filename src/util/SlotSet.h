@@ -1,52 +1,48 @@
 #pragma once
 
-// A set of list positions, one bit each, that can be walked in rising order while it changes.
+// A set of list positions that can be walked in rising order while it changes.
 
-#include <bit>
+#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
+#include <optional>
 #include <vector>
 
 namespace quorvale {
 
 class SlotSet {
 public:
-    static constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
-
     void set(std::size_t slot, bool member) {
-        const std::size_t index = slot / WORD_BITS;
-        if (index >= words.size()) {
-            words.resize(index + 1);
-        }
-        const Word bit = Word{1} << (slot % WORD_BITS);
-        if (((words[index] & bit) != 0) != member) {
-            words[index] ^= bit;
-            count += member ? 1 : -1;
+        const auto place = std::lower_bound(slots.begin(), slots.end(), slot);
+        const bool found = place != slots.end() && *place == slot;
+        if (member && !found) {
+            slots.insert(place, slot);
+        } else if (found && !member) {
+            slots.erase(place);
         }
     }
 
-    // The lowest member that is not below `slot`, or NONE.
-    [[nodiscard]] std::size_t firstFrom(std::size_t slot) const {
-        if (count == 0) {
-            return NONE;
-        }
-        Word wanted = ~Word{0} << (slot % WORD_BITS);
-        for (std::size_t index = slot / WORD_BITS; index < words.size(); ++index) {
-            if (const Word found = words[index] & wanted; found != 0) {
-                return index * WORD_BITS + static_cast<std::size_t>(std::countr_zero(found));
+    // The lowest member that is not below `slot`.
+    [[nodiscard]] std::optional<std::size_t> firstFrom(std::size_t slot) const {
+        const auto place = std::lower_bound(slots.begin(), slots.end(), slot);
+        return place == slots.end() ? std::nullopt : std::optional(*place);
+    }
+
+    // After each visit it goes on with the lowest member that is then above the visited one.
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t index = 0; index < slots.size();) {
+            const std::size_t slot = slots[index];
+            visit(slot);
+            if (index < slots.size() && slots[index] == slot) {
+                ++index;
+            } else {
+                index = std::upper_bound(slots.begin(), slots.end(), slot) - slots.begin();
             }
-            wanted = ~Word{0};
         }
-        return NONE;
     }
 
 private:
-    using Word = std::uint64_t;
-    static constexpr std::size_t WORD_BITS = std::numeric_limits<Word>::digits;
-
-    std::vector<Word> words;
-    int count = 0;
+    std::vector<std::size_t> slots; // sorted
 };
 
 } // namespace quorvale
