@@ -4,6 +4,7 @@
 #include "game/objects/Playfield.h"
 #include "skill/framework/SessionRunner.h"
 #include "timing/Timers.h"
+#include "util/Base64.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,13 @@ public:
     PlayedGame game;
 };
 
+// The second field of the header.
+int lastTickOf(std::string_view record) {
+    constexpr std::size_t ENOUGH_LETTERS = 12;
+    const ByteArray header = Base64::decode(record.substr(0, ENOUGH_LETTERS));
+    return readBigEndian(std::span(header).subspan<4, 4>());
+}
+
 PlayedGame run(const GameTerms& terms, const std::string& record,
                const std::function<void(HeadlessBackend&)>& passFrame) {
     HeadlessBackend backend;
@@ -76,7 +84,7 @@ PlayedGame run(const GameTerms& terms, const std::string& record,
     }
 
     host.game.stats = stats;
-    host.game.lastTick = InputRecord::fromBase64(host.game.record).lastTick;
+    host.game.lastTick = lastTickOf(host.game.record);
     return std::move(host.game);
 }
 

@@ -24,7 +24,7 @@ struct GameTerms {
 struct PlayedGame {
     Stats stats;
     int reportedScore = 0;
-    int lastTick = 0;
+    int lastTick = 0; // of the record, which in a replay is never longer than the one that was played
     std::vector<std::string> lines;
     std::string record; // as this game wrote it
 

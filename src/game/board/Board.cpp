@@ -276,9 +276,10 @@ void Board::_removeFlaggedBalls() {
 
 void Board::_removeFlaggedBoardObjects() {
     _boardObjects.sweep([this](BoardObject& object) {
-        const bool leavesPlace = object.kind() == ObjectKind::Peg || object.kind() == ObjectKind::MultiplierPeg;
-        if (leavesPlace && !object.getDisabledDeleteMessage()) {
-            _vacatedPlaces.push_back(static_cast<const Peg&>(object).motion());
+        if (object.kind() == ObjectKind::Peg || object.kind() == ObjectKind::MultiplierPeg) {
+            if (const auto& peg = static_cast<const Peg&>(object); !peg.getDisabledDeleteMessage()) {
+                _vacatedPlaces.push_back(peg.motion());
+            }
         }
         object.cleanUp();
         _countAsListed(object.kind(), -1);

@@ -21,9 +21,7 @@ void BoardObject::cleanUp() {
         object->forgetReceiver();
         object->remove();
     }
-    if (!_disabledDeleteMessage) {
-        _sendDeleted();
-    }
+    _sendDeleted();
 }
 
 void BoardObject::pegPhysicsMessageReceiver(const PegPhysicsMessageData& report) {

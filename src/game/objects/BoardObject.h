@@ -36,10 +36,6 @@ public:
     // Leaves the world and sends the kind's deleted message, if it has one.
     void cleanUp();
 
-    // For an object that is replaced by another: it leaves in silence.
-    void disableDeleteMessage() { _disabledDeleteMessage = true; }
-    [[nodiscard]] bool getDisabledDeleteMessage() const { return _disabledDeleteMessage; }
-
     // Null for the kinds that have none, and after the clean-up.
     [[nodiscard]] ICollisionObject* getPhysicObject() const { return _collisionObject.get(); }
 
@@ -63,7 +59,6 @@ private:
     IReceiver& _receiver;
     Vec2 _pos;
     std::shared_ptr<ICollisionObject> _collisionObject;
-    bool _disabledDeleteMessage = false;
 };
 
 } // namespace quorvale

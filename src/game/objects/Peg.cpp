@@ -75,6 +75,11 @@ PegMotion Peg::motion() const {
     return {info.pos, info.animateVector, info.speedFactor, getPhysicObject()->getAnimateInfo()};
 }
 
+void Peg::disableDeleteMessage() {
+    _disabledDeleteMessage =
+        kind() == ObjectKind::Peg || kind() == ObjectKind::MultiplierPeg || kind() == ObjectKind::LitUpPeg;
+}
+
 void Peg::_sendHit(const ICollisionObject& ball, double value4) const {
     _sendFromHere(styleOf(kind()).hit, ball.getCustomId(), value4);
 }
@@ -84,7 +89,9 @@ void Peg::_onPhysicsCollision(const ICollisionObject& ball) {
 }
 
 void Peg::_sendDeleted() const {
-    _sendFromHere(styleOf(kind()).deleted);
+    if (!_disabledDeleteMessage) {
+        _sendFromHere(styleOf(kind()).deleted);
+    }
 }
 
 BubblePeg::BubblePeg(IReceiver& receiver, PegPhysics& world, const PegMotion& motion)

@@ -28,12 +28,18 @@ public:
     // Until the clean-up.
     [[nodiscard]] PegMotion motion() const;
 
+    // For a peg that is replaced by another: it leaves in silence. Split pegs, bubble pegs and bumpers take no notice.
+    void disableDeleteMessage();
+    [[nodiscard]] bool getDisabledDeleteMessage() const { return _disabledDeleteMessage; }
+
 protected:
     void _sendHit(const ICollisionObject& ball, double value4 = MessageData::UNSET) const;
 
 private:
     void _onPhysicsCollision(const ICollisionObject& ball) override;
     void _sendDeleted() const final;
+
+    bool _disabledDeleteMessage = false;
 };
 
 class BubblePeg final : public Peg {
