@@ -4,6 +4,8 @@
 
 namespace quorvale {
 
+constexpr double MILLISECONDS_PER_SECOND = 1000;
+
 struct DateTime {
     int year = 0;
     int month = 1; // 1 to 12

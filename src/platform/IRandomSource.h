@@ -12,4 +12,10 @@ public:
     virtual double next() = 0;
 };
 
+// The seed of a game that no host has given one: from 1 to 999999.
+inline int drawLocalSeed(IRandomSource& random) {
+    constexpr int SEEDS = 999999;
+    return static_cast<int>(1 + random.next() * SEEDS);
+}
+
 } // namespace quorvale

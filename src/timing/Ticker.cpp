@@ -50,9 +50,8 @@ bool Ticker::removeHook(const ITickerHook& hook) {
 }
 
 void Ticker::setRate(int ticksPerSecond) {
-    constexpr double SECOND = 1000;
-    ticksPerTimeUnit = ticksPerSecond / SECOND;
-    timestep = SECOND / ticksPerSecond;
+    ticksPerTimeUnit = ticksPerSecond / MILLISECONDS_PER_SECOND;
+    timestep = MILLISECONDS_PER_SECOND / ticksPerSecond;
 }
 
 void Ticker::catchUp(double elapsed) {

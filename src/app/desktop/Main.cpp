@@ -45,13 +45,12 @@ Document loadDocument(const CommandLine& line) {
 }
 
 void runHeadless(EntryPoint::Setup setup, std::optional<OutputFile> reportFile) {
-    constexpr double FRAME_MILLISECONDS = 1000; // as many ticks as one frame may run
     HeadlessBackend backend;
     ConsoleHost host(backend.clock, std::move(reportFile), &std::cout);
     setup.trace = &host;
     const EntryPoint game(backend.getPlatform(), backend.stage, std::move(setup));
     while (game.isRunning()) {
-        backend.runFrame(FRAME_MILLISECONDS);
+        backend.runFrame(MILLISECONDS_PER_SECOND); // as many ticks as one frame may run
     }
 }
 

@@ -19,7 +19,7 @@ public:
 
     // A ticker counts from the whole milliseconds of its first frame, which is one in which the rate is set.
     void setFrameRate(int framesPerSecond) {
-        period = SECOND / framesPerSecond;
+        period = MILLISECONDS_PER_SECOND / framesPerSecond;
         frameTime = getMilliseconds() + LEAD;
     }
 
@@ -34,8 +34,6 @@ public:
     }
 
 private:
-    static constexpr double SECOND = 1000;
-
     // Cutting to whole milliseconds must not put a frame before its tick.
     static constexpr double LEAD = 1.25;
 
@@ -43,7 +41,7 @@ private:
     static constexpr double TOLERANCE = 0.75;
 
     SystemClock system;
-    double period = SECOND / 60;
+    double period = MILLISECONDS_PER_SECOND / 60;
     double frameTime = 0;
 };
 

@@ -6,6 +6,8 @@
 // The ticker starts its own grid in the first frame. Were the two grids the same, the slightest jitter would give one
 // frame no tick and the next two; so after the first frame this one is shifted to lie between the ticks.
 
+#include "platform/IClock.h"
+
 #include <cmath>
 #include <optional>
 
@@ -13,19 +15,21 @@ namespace quorvale {
 
 class FramePacer {
 public:
-    void setFrameRate(int framesPerSecond) { period = SECOND / framesPerSecond; }
+    void setFrameRate(int framesPerSecond) { period = MILLISECONDS_PER_SECOND / framesPerSecond; }
 
     // Negative when the frame is overdue.
     double getTimeToNextFrame(double now) const { return lastDue ? *lastDue + period - now : 0; }
 
     void beginFrame(double now) {
-        lastDue =
-            lastDue ? *lastDue + period * std::fmax(1, std::floor((now + SHIFT - *lastDue) / period)) : now + SHIFT;
+        if (lastDue) {
+            *lastDue += period * std::fmax(1, std::floor((now + SHIFT - *lastDue) / period));
+        } else {
+            lastDue = now + SHIFT;
+        }
     }
 
 private:
-    static constexpr double SECOND = 1000;
-    static constexpr double FASTEST_PERIOD = SECOND / 60;
+    static constexpr double FASTEST_PERIOD = MILLISECONDS_PER_SECOND / 60;
     static constexpr double SHIFT = FASTEST_PERIOD / 3;
 
     double period = FASTEST_PERIOD;

@@ -20,8 +20,7 @@ void HeadlessBackend::runFrame(double milliseconds) {
 }
 
 void HeadlessBackend::runFrame() {
-    constexpr double SECOND = 1000;
-    runFrame(SECOND / display.frameRate);
+    runFrame(MILLISECONDS_PER_SECOND / display.frameRate);
 }
 
 } // namespace quorvale

@@ -1,12 +1,8 @@
 #include "game/rules/GameData.h"
 
-#include "util/Int32.h"
-
 namespace quorvale {
 
 namespace {
-
-constexpr int MAX_DRAWN_SEED = 999999;
 
 constexpr std::string_view BUILT_IN_ELEMENTS =
     "\t<firstTimeHelp>true</firstTimeHelp>\n"
@@ -76,7 +72,7 @@ GameData::GameData(std::string_view text) {
 
 std::string GameData::getDebugGameData(IRandomSource& random, int seed) {
     if (seed < 1) {
-        seed = toInt32(1 + random.next() * MAX_DRAWN_SEED);
+        seed = drawLocalSeed(random);
     }
     return "<gamedata randomseed=\"" + std::to_string(seed) + "\" version=\"1\">\n" + std::string(BUILT_IN_ELEMENTS) +
            "</gamedata>\n";

@@ -53,12 +53,11 @@ void GameComm::gameEnd(int score) {
 }
 
 void GameComm::gameQuit(double minQuitDelay) {
-    constexpr double SECOND = 1000;
     Debug::check(currentState == State::Ended, "gameQuit can only be called after gameEnd has been called.");
     Debug::check(minQuitDelay >= 0, "Argument 'minQuitDelay' must be 0 or greater.");
 
     const auto quit = [self = shared_from_this()] { self->callExternal(HostCall::GAME_QUIT); };
-    const double delay = minQuitDelay * SECOND - (platform.clock.getWallTime() - gameEndTime);
+    const double delay = minQuitDelay * MILLISECONDS_PER_SECOND - (platform.clock.getWallTime() - gameEndTime);
     if (delay > 0) {
         platform.delayedCalls.schedule(delay, quit);
     } else {

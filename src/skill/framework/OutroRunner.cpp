@@ -44,12 +44,12 @@ bool OutroRunner::runFrame() {
 }
 
 void OutroRunner::onHostCall(std::string_view callName, std::string_view /*text*/) {
-    constexpr double SECOND = 1000;
     if (callName != HostCall::GAME_QUIT) {
         Debug::fail("Unexpected callback '" + std::string(callName) + "' from GameComm.");
     }
     stopWaiting();
-    browserNavigateTimeoutID = delayedCalls.schedule(SECOND * BROWSER_NAVIGATE_DELAY, [this] { readyToStop = true; });
+    browserNavigateTimeoutID =
+        delayedCalls.schedule(MILLISECONDS_PER_SECOND * BROWSER_NAVIGATE_DELAY, [this] { readyToStop = true; });
 }
 
 void OutroRunner::quitAtOnce() {
