@@ -3,6 +3,7 @@
 // The way to the page that hosts the game: calls that wait for an answer, and commands that do not.
 
 #include "reflect/Value.h"
+#include "util/Signal.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     virtual std::optional<PageAnswer> call(std::string_view name) = 0;
 
     virtual void command(std::string_view name, std::string_view text) = 0;
+
+    // The other direction: a name and one text from the page, between frames.
+    Signal<std::string_view, std::string_view> calledByPage;
 };
 
 } // namespace quorvale

@@ -7,7 +7,7 @@ namespace quorvale {
 ManagedSoundChannel::ManagedSoundChannel(const SoundManager& manager, std::string_view asset, int loops,
                                          SoundTransform transform)
     : manager(manager),
-      channel(manager.audio.play(asset, loops, transform, [this] { stop(); })),
+      channel(manager.audio.play(asset, loops, transform, [this] { soundComplete(); })),
       target(transform),
       applied(transform) {
     apply();

@@ -33,6 +33,9 @@ public:
     void stop() { channel.reset(); }
     void update();
 
+    // The output's notice that the asset has ended.
+    void soundComplete() { stop(); }
+
 private:
     void apply();
 

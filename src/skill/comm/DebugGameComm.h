@@ -26,6 +26,8 @@ private:
         return std::nullopt;
     }
 
+    void addExternalCallback(std::string /*name*/, TextCallback /*callback*/) override {}
+
     std::string gameData;
     GameOverReport report;
 };

@@ -56,10 +56,9 @@ void GameComm::gameQuit(double minQuitDelay) {
     Debug::check(currentState == State::Ended, "gameQuit can only be called after gameEnd has been called.");
     Debug::check(minQuitDelay >= 0, "Argument 'minQuitDelay' must be 0 or greater.");
 
-    const auto quit = [self = shared_from_this()] { self->callExternal(HostCall::GAME_QUIT); };
     const double delay = minQuitDelay * MILLISECONDS_PER_SECOND - (platform.clock.getWallTime() - gameEndTime);
     if (delay > 0) {
-        platform.delayedCalls.schedule(delay, quit);
+        platform.delayedCalls.schedule(delay, [self = shared_from_this()] { self->quit(); });
     } else {
         quit();
     }
@@ -71,7 +70,7 @@ void GameComm::sendErrorReport(std::string_view text) {
     callExternal(HostCall::ERROR_DATA, text);
 }
 
-void GameComm::sendRequest(std::string_view /*text*/, const std::function<void(std::string_view)>& /*callback*/) {
+void GameComm::sendRequest(std::string_view /*text*/, const TextCallback& /*callback*/) {
     Debug::fail("Request sending is not yet implemented.");
 }
 
@@ -81,6 +80,15 @@ std::optional<PageAnswer> GameComm::deliver(std::string_view name, std::string_v
     }
     platform.page.command(name, text);
     return std::nullopt;
+}
+
+void GameComm::addExternalCallback(std::string name, TextCallback callback) {
+    externalCallbacks.push_back(platform.page.calledByPage.subscribe(
+        [name = std::move(name), callback = std::move(callback)](std::string_view called, std::string_view text) {
+            if (called == name) {
+                callback(text);
+            }
+        }));
 }
 
 std::optional<PageAnswer> GameComm::callExternal(std::string_view name, std::string_view text) {

@@ -21,6 +21,7 @@ namespace quorvale {
 class GameComm : public std::enable_shared_from_this<GameComm> {
 public:
     enum class State { NotStarted, Started, Ended, Quit };
+    using TextCallback = std::function<void(std::string_view text)>;
 
     static constexpr double DEFAULT_QUIT_DELAY = 2;
 
@@ -46,11 +47,20 @@ public:
 
     // No host takes these two, so each fails an assertion.
     void sendErrorReport(std::string_view text);
-    static void sendRequest(std::string_view text, const std::function<void(std::string_view)>& callback = {});
+    static void sendRequest(std::string_view text, const TextCallback& callback = {});
 
 protected:
     // The single seam to the page.
     virtual std::optional<PageAnswer> deliver(std::string_view name, std::string_view text);
+
+    // The page may call the function under that name for as long as the channel lives.
+    virtual void addExternalCallback(std::string name, TextCallback callback);
+
+    // Where a channel whose host takes requests would prepare for the responses, and receive them.
+    virtual void initRequestHandling() {}
+    virtual void onRequestResponse(std::string_view /*response*/) {}
+
+    void quit() { callExternal(HostCall::GAME_QUIT); }
 
 private:
     std::optional<PageAnswer> callExternal(std::string_view name, std::string_view text = {});
@@ -59,6 +69,7 @@ private:
     State currentState = State::NotStarted;
     double gameEndTime = -1;
     std::vector<IHostCallListener*> listeners;
+    std::vector<Subscription> externalCallbacks;
 };
 
 } // namespace quorvale
