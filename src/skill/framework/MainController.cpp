@@ -13,6 +13,7 @@ MainController::MainController(const Platform& platform, DisplayObjectContainer&
       systemTimer(platform.clock),
       timer(systemTimer),
       scaler(timer) {
+    Debug::check(this->setup.createClientSession != nullptr, "Argument 'clientSessionClass' must not be null.");
     if (replay) {
         startSession(std::move(*replay));
     }
@@ -57,8 +58,7 @@ void MainController::executeCommand(Command command) {
 void MainController::startSession(Replay replay) {
     activeSession.reset();
     activeSessionIsSpent = false;
-    if (!Debug::check(static_cast<bool>(setup.createClientSession),
-                      "Argument 'clientSessionClass' must not be null.")) {
+    if (!setup.createClientSession) {
         return;
     }
     activeSession = std::make_unique<SessionRunner>(

@@ -35,7 +35,7 @@ Replay readReport(std::string_view xml) {
 Replay Replay::read(std::string_view text) {
     text = trim(text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0));
     Replay replay = text.starts_with('<') ? readReport(text) : Replay{std::string(text)};
-    InputRecord::fromBase64(replay.inputPlayData);
+    InputRecord::fromBase64(replay.inputPlayData); // for what it throws
     return replay;
 }
 

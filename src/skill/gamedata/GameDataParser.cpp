@@ -12,8 +12,8 @@
 namespace quorvale {
 namespace {
 
-// Line ends are left as they are, since a lone carriage return has to stay. As a fragment, a text without any element
-// is no error of the reader's: the seed's assertions report it.
+// Line ends are left as they are, since a lone carriage return has to stay. Read as a fragment, a document of
+// nothing but comments is no error of the reader's: the seed's assertions report it.
 constexpr unsigned XML_OPTIONS = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_fragment | pugi::parse_ws_pcdata;
 
 bool isElement(const pugi::xml_node& node) {
