@@ -5,18 +5,26 @@
 
 #include <CLI/CLI.hpp>
 
+#include <climits>
 #include <iostream>
 
 namespace quorvale {
 namespace {
 
+// A document's lenient rule takes a lone minus for 0 and wraps a number that is too large; here both stay texts.
+Value readExactValue(const std::string& text) {
+    const Value value = readValue(text);
+    return std::holds_alternative<int>(value) && asReal(value) != readWholeNumber(text) ? text : value;
+}
+
 // The parser's own conversion would read "010" as octal.
 int readSeed(const std::string& text) {
-    const double number = readWholeNumber(text);
-    if (kindOfText(text) != ValueKind::Integer || !(number >= 1 && number <= INT_MAX)) {
+    const Value value = readExactValue(text);
+    const int* seed = std::get_if<int>(&value);
+    if (seed == nullptr || *seed < 1) {
         throw std::invalid_argument("--seed takes a whole number from 1 to " + std::to_string(INT_MAX) + ".");
     }
-    return static_cast<int>(number);
+    return *seed;
 }
 
 FieldValues readOptions(const std::vector<std::string>& assignments) {
@@ -26,7 +34,7 @@ FieldValues readOptions(const std::vector<std::string>& assignments) {
         if (equals == std::string::npos) {
             throw std::invalid_argument("--option takes NAME=VALUE, not '" + assignment + "'.");
         }
-        options.emplace_back(assignment.substr(0, equals), readValue(assignment.substr(equals + 1)));
+        options.emplace_back(assignment.substr(0, equals), readExactValue(assignment.substr(equals + 1)));
     }
     return options;
 }
