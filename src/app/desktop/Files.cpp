@@ -54,6 +54,10 @@ OutputFile::OutputFile(std::string givenPath) : path(std::move(givenPath)) {
     if (error || !target.has_filename() || (fs::exists(target) && !fs::is_regular_file(target))) {
         fail(path, "Cannot be written: " + (error ? error.message() : "not a regular file"));
     }
+    // Nor does a rename heed a file's own permissions.
+    if (fs::exists(target) && access(target.c_str(), W_OK) != 0) {
+        failToWrite(path, {});
+    }
     fs::remove(writeTemporary({}));
 }
 
