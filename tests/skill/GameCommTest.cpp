@@ -57,6 +57,21 @@ TEST_F(GameCommTest, WaitsForTheQuitByTheWallClock) {
     EXPECT_EQ(page.heard.back(), "gameQuit");
 }
 
+TEST_F(GameCommTest, TakesThePagesCallsByNameForAsLongAsItLives) {
+    struct OpenComm : GameComm {
+        using GameComm::addExternalCallback;
+        using GameComm::GameComm;
+    };
+    Texts received;
+    auto open = std::make_shared<OpenComm>(backend.getPlatform(&page));
+    open->addExternalCallback("greet", [&](std::string_view text) { received.emplace_back(text); });
+    page.calledByPage.emit("greet", "hello");
+    page.calledByPage.emit("other", "not for it");
+    open.reset();
+    page.calledByPage.emit("greet", "too late");
+    EXPECT_EQ(received, Texts{"hello"});
+}
+
 TEST_F(GameCommTest, RecorderFeedsLinesBackAtTheirTicksUntilOneIsLate) {
     PlayDataQueue feed;
     BufferingRecorder recorder(*comm, feed, {"word", "i1 foo bar", "x1 second", "i0 late", "i2 blocked"});
