@@ -69,6 +69,7 @@ TEST_F(CommandLineTest, RefusesBadInputInOneLineAndPlaysNothing) {
         {"--option local", 2, "NAME=VALUE"},
         {"--option speed=2", 2, "no start-up option 'speed'"},
         {"--option gameWidth=wide", 2, "whole number"},
+        {"--option gameWidth=4294968050", 2, "whole number"},
         {"--headless --seed 1 --replay absent", 1, "absent: No such file"},
         {"--headless --seed 1 --replay .", 1, "directory"},
         {"--headless --seed 1 --replay empty", 1, "empty: The file is empty"},
