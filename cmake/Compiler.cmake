@@ -19,6 +19,11 @@ if(QUORVALE_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The fuzzers and the tests share their libraries, so these only count the branches taken, which costs a test little.
+if(QUORVALE_FUZZ)
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 if(EMSCRIPTEN)
   add_compile_options(-fwasm-exceptions -msimd128)
   add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH)
