@@ -143,6 +143,7 @@ TEST(Replay, IsReadFromARecordOrAReportAndFromNothingElse) {
         {report(""), "no entries"},
         {report("<entry/>"), "it is empty"},
         {report("<entry>i1 x&#10;gameEnd 999999</entry>" + last), "control character"},
+        {report("<entry>i1 x&#x2028;gameEnd 999999</entry>" + last), "control character"},
     };
     for (const auto& row : refusals) {
         EXPECT_NE(errorOf([&] { Replay::read(row.first); }).find(row.second), std::string::npos) << row.first;

@@ -17,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Many times the longest report that a game can write. It bounds the memory and the time that a stranger's file costs.
+constexpr std::size_t LARGEST_MEGABYTES = 16;
+constexpr std::size_t MEGABYTE = 1 << 20;
+
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason) {
@@ -37,6 +41,9 @@ std::string readFile(const std::string& path) {
     std::array<char, BUFSIZ> block{};
     while (file && std::feof(file.get()) == 0 && std::ferror(file.get()) == 0) {
         content.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
+        if (content.size() > LARGEST_MEGABYTES * MEGABYTE) {
+            fail(path, "The file is larger than " + std::to_string(LARGEST_MEGABYTES) + " MB");
+        }
     }
     if (!file || std::ferror(file.get()) != 0) {
         fail(path, std::strerror(errno));

@@ -8,7 +8,7 @@
 
 namespace quorvale {
 
-// A file with nothing but white space in it is refused as empty.
+// Refuses a file with nothing but white space in it, and one that is far larger than any document or report.
 std::string readFile(const std::string& path);
 
 // A file that is written under a temporary name and then renamed, so that nobody ever finds half of it and a failure

@@ -5,16 +5,21 @@
 #include "util/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace quorvale {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+// Next line, line separator and paragraph separator, at which many readers of text also end a line.
+constexpr std::array<std::string_view, 3> UNICODE_LINE_BREAKS{"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
 
 // Lines are fed back and so passed on to the host, where a line break in one could forge a command.
 bool hasControlCharacter(std::string_view line) {
-    return std::any_of(line.begin(), line.end(), [](unsigned char character) { return character < ' '; });
+    return std::any_of(line.begin(), line.end(), [](unsigned char character) { return character < ' '; }) ||
+           std::any_of(UNICODE_LINE_BREAKS.begin(), UNICODE_LINE_BREAKS.end(),
+                       [line](std::string_view lineBreak) { return line.find(lineBreak) != std::string_view::npos; });
 }
 
 Replay readReport(std::string_view xml) {
