@@ -77,6 +77,12 @@ function countColours(page) {
     });
 }
 
+// See src/input/InputRecord.h: far from the corner, the x and the y stream each open with 3 flags and 10 bits.
+function readFirstPosition(record) {
+    const bytes = Buffer.from(record, "base64");
+    return [8, 12].map((field) => (bytes.readUInt16LE(28 + bytes.readInt32BE(field)) >> 3) & 1023);
+}
+
 function replayNatively(record) {
     const folder = mkdtempSync(path.join(tmpdir(), "quorvale-"));
     try {
@@ -89,7 +95,7 @@ function replayNatively(record) {
     }
 }
 
-test("a game runs from intro to quit, and its record gives the same score natively and in the page", async (context) => {
+test("a game runs from intro to quit, and its record replays natively and in the page", async (context) => {
     const {page, complaints, newGlobals} = await openBlankPage(context, {deviceScaleFactor: 1.5});
     await page.evaluate(async (message) => {
         const canvas = document.querySelector("canvas");
@@ -149,7 +155,28 @@ test("a game runs from intro to quit, and its record gives the same score native
                      heard.map((call) => call.text));
 });
 
-test("a start that fails rejects with its message, also in a hidden tab, and leaves nothing running", async (context) => {
+test("the pointer finds the same game pixel however the canvas is styled", async (context) => {
+    const {page} = await openBlankPage(context, {deviceScaleFactor: 2, viewport: {width: 1600, height: 800}});
+    const cases = [
+        ["", {}, [700, 600]],
+        ["width: 1508px; height: 320px; border: 7px solid; padding: 3px", {}, [1410, 310]],
+        ["width: 954px; height: 740px", {disableScaling: true}, [800, 650]],
+        ["transform-origin: 0 0; scale: 0.5; margin: 20px", {}, [370, 320]],
+    ];
+    for (const [style, options, place] of cases) {
+        await page.evaluate(async ({message, style, options}) => {
+            const canvas = document.querySelector("canvas");
+            canvas.style = style;
+            tab.host = makeHost(message, () => tab.game.stop());
+            tab.game = await startQuorvale({canvas, host: tab.host, options});
+        }, {message: DOCUMENT, style, options});
+        await page.mouse.click(...place, {delay: 100});
+        await waitUntil(() => hasHeard(page, "gameEnd"));
+        assert.deepEqual(readFirstPosition(await page.evaluate(() => tab.host.heard.at(-2).text)), [700, 600], style);
+    }
+});
+
+test("a failed start rejects with its message, also in a hidden tab, and leaves nothing running", async (context) => {
     const {page, complaints} = await openBlankPage(context);
     const answering = (answer) => `{host: {getGameData: () => (${answer})}}`;
     const cases = [
