@@ -29,6 +29,8 @@ public:
     void makeReady();
     // Lights one grey bucket, if there is any. Every try takes a number, also when all are lit already.
     void litUpBucket(MtRandom& random);
+    // Buckets stand still: a tick changes nothing.
+    void tick() {}
     void reset();
     void debugFill();
 

@@ -12,7 +12,7 @@ BoardObject::~BoardObject() {
 
 void BoardObject::tick() {
     if (_collisionObject) {
-        _pos = _collisionObject->getPos();
+        setPos(_collisionObject->getPos());
     }
 }
 
@@ -36,7 +36,7 @@ void BoardObject::_setPhysicObject(std::shared_ptr<ICollisionObject> object) {
 }
 
 void BoardObject::_sendFromHere(Message message, double value3, double value4, double value5) const {
-    _send(message, {_pos.x, _pos.y, value3, value4, value5});
+    _send(message, {pos().x, pos().y, value3, value4, value5});
 }
 
 } // namespace quorvale

@@ -11,30 +11,28 @@
 // - The collision object leaves the world as much as a tick after the clean-up, so the clean-up ends its reports.
 // - The receiver must outlive the object's time on the board, not the object.
 
+#include "game/objects/BaseObject.h"
 #include "game/objects/Message.h"
 #include "game/objects/ObjectKind.h"
 #include "math/Vec2.h"
 #include "pegphysics/ICollisionObject.h"
 #include "pegphysics/IPegPhysicsReceiver.h"
-#include "util/SlotList.h"
 
 #include <memory>
 
 namespace quorvale {
 
-class BoardObject : public IPegPhysicsReceiver, public SlotListMember {
+class BoardObject : public BaseObject, public IPegPhysicsReceiver {
 public:
     ~BoardObject() override;
 
     [[nodiscard]] ObjectKind kind() const { return _kind; }
-    // As of the latest tick, so during the world's step it is one step behind the collision object.
-    [[nodiscard]] const Vec2& pos() const { return _pos; }
 
-    // Follows the collision object. The board ticks only the objects that have set themselves awake.
-    virtual void tick();
-    void flagForRemoval() { setRemoveFlag(); }
+    // Follows the collision object, so during the world's step the position is one step behind it. The board ticks only
+    // the objects that have set themselves awake.
+    void tick() override;
     // Leaves the world and sends the kind's deleted message, if it has one.
-    void cleanUp();
+    void cleanUp() final;
 
     // Null for the kinds that have none, and after the clean-up.
     [[nodiscard]] ICollisionObject* getPhysicObject() const { return _collisionObject.get(); }
@@ -42,7 +40,7 @@ public:
     void pegPhysicsMessageReceiver(const PegPhysicsMessageData& report) final;
 
 protected:
-    BoardObject(ObjectKind kind, IReceiver& receiver, Vec2 pos) : _kind(kind), _receiver(receiver), _pos(pos) {}
+    BoardObject(ObjectKind kind, IReceiver& receiver, Vec2 pos) : BaseObject(pos), _kind(kind), _receiver(receiver) {}
 
     void _setPhysicObject(std::shared_ptr<ICollisionObject> object);
 
@@ -57,7 +55,6 @@ private:
 
     ObjectKind _kind;
     IReceiver& _receiver;
-    Vec2 _pos;
     std::shared_ptr<ICollisionObject> _collisionObject;
 };
 

@@ -39,13 +39,9 @@ void Bucket::reset() {
     resetView = true;
 }
 
-void Bucket::debugFill() {
+void Bucket::_takeBall() {
     litUp();
     ++_nrBalls;
-}
-
-void Bucket::_onPhysicsCollision(const ICollisionObject& /*ball*/) {
-    debugFill();
 }
 
 } // namespace quorvale

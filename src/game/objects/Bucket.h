@@ -22,7 +22,7 @@ public:
     // Makes the bucket grey and empty without any change for the view to play.
     void reset();
     // What a ball does on entering.
-    void debugFill();
+    void debugFill() { _takeBall(); }
 
     void setNrBalls(int nrBalls) { _nrBalls = nrBalls; }
     [[nodiscard]] int getNrBalls() const { return _nrBalls; }
@@ -33,7 +33,8 @@ public:
     bool resetView = true;
 
 private:
-    void _onPhysicsCollision(const ICollisionObject& ball) override;
+    void _onPhysicsCollision(const ICollisionObject& /*ball*/) override { _takeBall(); }
+    void _takeBall();
 
     int _index;
     int _nrBalls = 0;

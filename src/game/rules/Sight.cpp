@@ -21,7 +21,7 @@ double Sight::degrees() const {
 
 void Sight::tick() {
     const int y = std::max(_input.getYMouse(), BALL_START_Y);
-    _aim = Vec2{static_cast<double>(_input.getXMouse()), static_cast<double>(y)} - _pos;
+    _aim = Vec2{static_cast<double>(_input.getXMouse()), static_cast<double>(y)} - pos();
 
     if (_input.mouseIsDown() && _strengthEnabled) {
         _power += _powerUp ? POWER_STEP : -POWER_STEP;

@@ -4,6 +4,7 @@
 // is held. Only the power decides a shot, which goes to the pointer itself; the angle is just drawn.
 
 #include "game/audio/Sounds.h"
+#include "game/objects/BaseObject.h"
 #include "game/rules/Input.h"
 #include "math/Vec2.h"
 
@@ -11,13 +12,12 @@
 
 namespace quorvale {
 
-class Sight {
+class Sight final : public BaseObject {
 public:
     static constexpr double MAX_POWER = 25;
 
-    Sight(const Input& input, Sounds& sounds, Vec2 pos) : _input(input), _sounds(sounds), _pos(pos) {}
+    Sight(const Input& input, Sounds& sounds, Vec2 pos) : BaseObject(pos), _input(input), _sounds(sounds) {}
 
-    [[nodiscard]] const Vec2& pos() const { return _pos; }
     // From 0 to MAX_POWER in steps of 0.5.
     [[nodiscard]] double getPower() const { return _power; }
     // In radians, for all its name: 0 is straight down and positive is towards the left. It is 0 until the first tick.
@@ -25,14 +25,13 @@ public:
 
     // Whether holding the button swings the power.
     void adjustableStrength(bool enabled) { _strengthEnabled = enabled; }
-    void tick();
+    void tick() override;
     // Back to no power, pointing straight down.
     void reset();
 
 private:
     const Input& _input;
     Sounds& _sounds;
-    Vec2 _pos;
     // From the launch point to the pointer. The angle is worked out only for those who draw it.
     std::optional<Vec2> _aim;
     double _power = 0;
