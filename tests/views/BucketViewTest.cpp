@@ -54,17 +54,24 @@ TEST(BucketView, ArmsRiseWaveAndSinkEachAtTheirOwnDepth) {
         double depth;
         std::vector<Hold> film;
     } cases[] = {
-        {0, 5.55, {{{inOut, 1, 5}, 2}, {wave + "1"}, {NOTHING, 31}, {{inOut, 6, 8}, 2}, {inOut + "8"}, {NOTHING}}},
-        {0, 4.41, {{NOTHING, 11}, {{wave, 1, 5}, 2}, {{wave, 5, 1}, 2}, {{wave, 1, 5}, 2}, {inOut + "6"}, {NOTHING}}},
-        {1, 4.3, {{NOTHING, 11}, {{"bucket2_handAnimGreyBack", 1, 10}, 2}}},
-        {1, 6.1, {{NOTHING, 42}, {{"bucket2_handsInOutGrey", 5, 1}, 2}, {"bucket2_handsInOutGrey1"}, {NOTHING}}},
+        {0, 5.55, {{{inOut, 1, 5}, 2}, {NOTHING, 31}, {inOut + "6"}, {{inOut, 6, 8}, 2}, {inOut + "8"}, {NOTHING}}},
+        {0, 4.41, {{NOTHING, 10}, {wave + "1"}, {{wave, 1, 5}, 2}, {{wave, 5, 1}, 2}, {{wave, 1, 5}, 2}, {NOTHING}}},
+        {1, 4.3, {{NOTHING, 10}, {"bucket2_handAnimGreyBack1"}, {{"bucket2_handAnimGreyBack", 1, 10}, 2}}},
+        {1,
+         6.1,
+         {{NOTHING, 41},
+          {"bucket2_handsInOutGrey5"},
+          {{"bucket2_handsInOutGrey", 5, 1}, 2},
+          {"bucket2_handsInOutGrey1"},
+          {NOTHING}}},
         {2,
          4.61,
-         {{NOTHING, 11},
+         {{NOTHING, 10},
+          {"bucket3_handAnimGrey1"},
           {{"bucket3_handAnimGrey", 1, 7}, 2},
           {"bucket3_handAnimGrey7", 4},
           {{"bucket3_handAnimGrey", 6, 1}, 2}}},
-        {4, 4.21, {{NOTHING, 7}, {{"bucket5_handAnimGrey", 1, 10}, 2}}},
+        {4, 4.21, {{NOTHING, 6}, {"bucket5_handAnimGrey1"}, {{"bucket5_handAnimGrey", 1, 10}, 2}}},
     };
     for (const auto& [bucket, depth, film] : cases) {
         BucketRow row;

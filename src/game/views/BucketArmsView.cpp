@@ -1,5 +1,7 @@
 #include "game/views/BucketArmsView.h"
 
+#include "game/views/Placement.h"
+
 #include <vector>
 
 namespace quorvale {
@@ -41,44 +43,46 @@ void BucketArmsView::animate(int frames) {
 }
 
 void BucketArmsView::_draw() {
+    _advance();
+    _queue();
+    if (_motion == Motion::Sinking && animIsFinished()) {
+        _motion = Motion::Hidden;
+    }
+}
+
+void BucketArmsView::_advance() {
+    if (_motion == Motion::Waving) {
+        _driveAnimationLoop();
+        if (_waveFramesLeft-- == 0) {
+            _start(Motion::Sinking);
+        }
+    } else if (_motion != Motion::Hidden) {
+        _driveAnimation();
+        if (_motion == Motion::Rising && animIsFinished()) {
+            _start(Motion::Waving);
+        }
+    }
+}
+
+void BucketArmsView::_queue() const {
+    const Images& images = _images[_tint];
     switch (_motion) {
-    case Motion::Rising: _rise(); break;
-    case Motion::Waving: _wave(); break;
-    case Motion::Sinking: _sink(); break;
     case Motion::Hidden:
         if (_arms.idleHands) {
-            _images[_tint].up.render(0, _arms.inOutPos.x, _arms.inOutPos.y, _depths.hands);
+            topLeft(_depths.hands).queue(images.up, 0, _arms.inOutPos);
         }
         break;
-    }
-}
-
-void BucketArmsView::_rise() {
-    _driveAnimation();
-    if (animIsFinished()) {
-        _start(Motion::Waving);
-    }
-    _imagesOfMotion().render(_frame(), _arms.inOutPos.x, _arms.inOutPos.y, _depths.hands);
-}
-
-void BucketArmsView::_wave() {
-    _driveAnimationLoop();
-    if (_waveFramesLeft-- == 0) {
-        _start(Motion::Sinking);
-    }
-    _imagesOfMotion().render(_frame(), _arms.wavePos.x, _arms.wavePos.y, _depths.wavingHands);
-    if (_arms.backHandPos) {
-        _images[_tint].backHandWave.render(_frame(), _arms.backHandPos->x, _arms.backHandPos->y,
-                                           _depths.wavingBackHand);
-    }
-}
-
-void BucketArmsView::_sink() {
-    _driveAnimation();
-    const double depth = _tint == Tint::Grey ? _depths.handsSinkingInGrey : _depths.hands;
-    _imagesOfMotion().render(_frame(), _arms.inOutPos.x, _arms.inOutPos.y, depth);
-    if (animIsFinished()) {
-        _motion = Motion::Hidden;
+    case Motion::Rising: topLeft(_depths.hands).queue(images.up, _frame(), _arms.inOutPos); break;
+    case Motion::Waving:
+        topLeft(_depths.wavingHands).queue(images.wave, _frame(), _arms.wavePos);
+        if (_arms.backHandPos) {
+            topLeft(_depths.wavingBackHand).queue(images.backHandWave, _frame(), *_arms.backHandPos);
+        }
+        break;
+    case Motion::Sinking:
+        topLeft(_tint == Tint::Grey ? _depths.handsSinkingInGrey : _depths.hands)
+            .queue(images.down, _frame(), _arms.inOutPos);
+        break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The arms of a bucket character: they rise, wave for a number of frames (not ticks) and sink back out of sight.
-// The frame that ends one motion shows the first image of the next, still at the place and depth of the one that ended.
+// The frame that ends one motion shows the first image of the next, in the place that it was drawn for.
 
 #include "game/views/BaseView.h"
 #include "game/views/BucketDesign.h"
@@ -34,9 +34,8 @@ private:
                                             const ImageLoader& load);
 
     void _draw() override;
-    void _rise();
-    void _wave();
-    void _sink();
+    void _advance();
+    void _queue() const;
     void _start(Motion motion);
     [[nodiscard]] const BitmapRenderSequence& _imagesOfMotion() const;
 
