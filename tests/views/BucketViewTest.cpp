@@ -89,7 +89,7 @@ TEST(BucketView, TheLastGreyBucketWavesAloneAndThenAllFiveWaveUntilTheyAreGrey) 
     EXPECT_TRUE(row.drawnAt(4.41).empty());
 
     row.buckets[4]->litUp();
-    row.expectFilm(4.21, {{NOTHING, 1 + 7}, {{"bucket5_handAnimColor", 1, 10}, 2}});
+    row.expectFilm(4.21, {{NOTHING, 1 + 6}, {"bucket5_handAnimColor1"}, {{"bucket5_handAnimColor", 1, 10}, 2}});
     EXPECT_EQ(row.drawnAt(4.41).size(), 2U);
     EXPECT_TRUE(row.drew("bucket2_eyesColor2", {120, 542}, 4.35));
 
