@@ -72,6 +72,7 @@ TEST_F(CommandLineTest, RefusesBadInputInOneLineAndPlaysNothing) {
         {"--option gameWidth=4294968050", 2, "whole number"},
         {"--headless --seed 1 --replay absent", 1, "absent: No such file"},
         {"--headless --seed 1 --replay .", 1, "directory"},
+        {"--headless --seed 1 --replay /dev/zero", 1, "larger than 16 MB"},
         {"--headless --seed 1 --replay empty", 1, "empty: The file is empty"},
         {"--headless --seed 1 --replay words", 1, "not Base64"},
         {"--headless --seed 1 --replay cut", 1, "out of bounds"},
