@@ -35,7 +35,8 @@ Font::Font(std::span<const std::uint8_t> file) : face(std::make_unique<stbtt_fon
 Font::~Font() = default;
 
 Glyph Font::getGlyph(char32_t character) const {
-    const int index = stbtt_FindGlyphIndex(face.get(), static_cast<int>(character));
+    // The typeface dots its zero, which then reads as an eight. Its capital O is the same ring without the dot.
+    const int index = stbtt_FindGlyphIndex(face.get(), static_cast<int>(character == U'0' ? U'O' : character));
     if (index == Glyph::MISSING) {
         return BOX;
     }

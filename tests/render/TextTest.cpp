@@ -90,6 +90,8 @@ TEST_F(TextTest, AFieldShowsItsLatestTextInsideAnOutline) {
     EXPECT_EQ(coloursAcross("I"), "brb");
     EXPECT_EQ(coloursAcross("日"), "brbrb"); // the two sides of the box for a missing glyph
     EXPECT_EQ(coloursAcross(" "), "");
+    style.size = 40;
+    EXPECT_EQ(coloursAcross("0"), "brbrb"); // no dot in the middle
 }
 
 TEST(Utf8, DecodesWhatIsWellFormedAndReplacesTheRest) {
