@@ -250,6 +250,8 @@ TEST(Outro, PlacesTheTotalByItsLengthAndCelebratesOnlyANewBestScore) {
         EXPECT_EQ(theatre.number("totalScore_clip.mainScore.clip.mainScore_"), row.total);
         EXPECT_EQ(theatre.number("totalScore_clip.mainScore_bestever.listScore_best"), row.best);
         EXPECT_EQ(theatre.pose("totalScore_clip"), (Pose{.x = row.x, .y = 403}));
+        const DisplayObject& best = theatre.phase.clip().getChild("totalScore_clip.mainScore_bestever");
+        EXPECT_NEAR(row.x + best.getPose().x + best.getBounds().left + best.getBounds().width() / 2, 377, 0.5);
         EXPECT_FALSE(theatre.pose("totalScore_clip.bestIcon").visible);
         EXPECT_EQ(theatre.frameOf("totalScore_clip") > 14, row.flourish);
         EXPECT_EQ(theatre.frameOf("score3") > 15, row.flourish);

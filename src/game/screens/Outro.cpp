@@ -1,10 +1,12 @@
 #include "game/screens/Outro.h"
 
+#include "game/objects/Playfield.h"
 #include "game/screens/DigitHolders.h"
 #include "util/Digits.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quorvale {
 
@@ -38,6 +40,12 @@ constexpr std::array<Row, 3> ROWS{{
     {"score2", "outro_end_multiplier", &Stats::multiplier, &GameData::bestMultiplier},
     {"score3", "outro_woken_barrels", &Stats::barrels, &GameData::bestWokenBarrels},
 }};
+
+void centreOnScreen(DisplayObject& child, double parentX) {
+    const Rect bounds = child.getBounds();
+    // On a whole pixel, where its images stay crisp.
+    child.setX(std::round((GAME_WIDTH - bounds.left - bounds.right) / 2 - parentX));
+}
 
 } // namespace
 
@@ -104,6 +112,7 @@ void Outro::_placeTotal() {
     _total.setY(TOTAL_Y);
     _total.setOpacity(1);
     _total.getChild("bestIcon").setVisible(false);
+    centreOnScreen(_total.getChild("mainScore_bestever"), _total.getPose().x);
     _totalIsToPlayOn = _rowsAreToPlayOn = _stats.score >= _services.gameData.bestScore;
 }
 
