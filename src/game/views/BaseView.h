@@ -48,6 +48,18 @@ protected:
     void _driveAnimation();
     // Begins again at the first image, however far it overshot the last.
     void _driveAnimationLoop();
+    // An animation that plays now and then. `begins` is asked only while it rests, on its first image.
+    // Gives the image to show.
+    [[nodiscard]] int _driveHabit(const BitmapRenderSequence& images, double speed, const auto& begins) {
+        if (_animFinished) {
+            if (!begins()) {
+                return 0;
+            }
+            _setupAnim(images, speed);
+        }
+        _driveAnimation();
+        return _frame();
+    }
 
 private:
     virtual void _draw() = 0;

@@ -60,14 +60,7 @@ void BlinkingView::_drawObject(const BoardObject& object) {
 }
 
 int BlinkingView::_driveBlink() {
-    if (animIsFinished()) {
-        if (!_look.blinkOdds || !_whim.oneIn(*_look.blinkOdds)) {
-            return 0;
-        }
-        _setupAnim(_look.idle, BLINK_SPEED);
-    }
-    _driveAnimation();
-    return _frame();
+    return _driveHabit(_look.idle, BLINK_SPEED, [this] { return _look.blinkOdds && _whim.oneIn(*_look.blinkOdds); });
 }
 
 } // namespace quorvale

@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything that stands or flies on the board. It owns a view for each object, and the looks that those share.
-// Its sweep comes before the flush, so no view of its list may queue a picture that goes with the view.
+// Its sweep comes before the flush, so whatever a view of its list queues must be shared or outlast that view.
 
 #include "game/board/IBoardView.h"
 #include "game/views/BallView.h"

@@ -63,14 +63,7 @@ void BucketMouthView::_draw() {
 }
 
 int BucketMouthView::_driveLick() {
-    if (animIsFinished()) {
-        if (!_whim.oneIn(LICK_ODDS)) {
-            return 0;
-        }
-        _setupAnim(_waving[_mood.tint], HALF_SPEED);
-    }
-    _driveAnimation();
-    return _frame();
+    return _driveHabit(_waving[_mood.tint], HALF_SPEED, [this] { return _whim.oneIn(LICK_ODDS); });
 }
 
 } // namespace quorvale
