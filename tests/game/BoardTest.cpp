@@ -61,7 +61,7 @@ struct BoardTest : GameFixture, IReceiver {
 TEST_F(BoardTest, ReadsPositionsAndSpeedsAsWholeNumbersAndSkipsUnknownTypes) {
     build({{Type::Peg, 100.9, 200.9, 0, 50, 0, 0.9}, {Type{10}, 300, 300}, {Type::CarrotPart, 400, 300, -44}});
     run(30);
-    EXPECT_EQ(view.board.objects.size(), BucketHandler::NR_BUCKETS + 2);
+    EXPECT_EQ(view.board.objects.size(), 2U);
     EXPECT_EQ(view.board.latest(ObjectKind::Peg).pos(), (Vec2{100, 200}));
     EXPECT_EQ(view.board.latest<CarrotPart>(ObjectKind::CarrotPart).rotationType(), -1);
 }

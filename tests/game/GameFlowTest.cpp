@@ -58,7 +58,7 @@ struct GameFlowTest : GameFixture, IRecorder {
     // As if a ball had dropped into each.
     void lightBuckets(std::size_t count) const {
         for (std::size_t index = 0; index < count; ++index) {
-            const_cast<Bucket&>(dynamic_cast<const Bucket&>(*view.board.objects[index])).litUp();
+            view.board.buckets[index]->litUp();
         }
     }
 

@@ -10,7 +10,7 @@ namespace {
 using Type = MapObjectType;
 using Labels = std::vector<GameWatcher::Label>;
 
-constexpr double BALL = 100;
+constexpr int BALL = 100;
 constexpr double UNSET = MessageData::UNSET;
 
 // The board holds one ball, and the tests speak for it and for what it hits.

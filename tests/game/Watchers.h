@@ -14,7 +14,7 @@ namespace quorvale {
 
 // Like the real views while nothing is drawn, it holds on to every object for good.
 struct BoardWatcher : IBoardView {
-    void createBucketView(const std::shared_ptr<Bucket>& bucket) override { objects.push_back(bucket); }
+    void createBucketView(const std::shared_ptr<Bucket>& bucket) override { buckets.push_back(bucket); }
     void createBallView(const std::shared_ptr<const Ball>& ball) override { objects.push_back(ball); }
     void createPegView(const std::shared_ptr<const Peg>& peg) override { objects.push_back(peg); }
     void createBubblePegView(const std::shared_ptr<const BubblePeg>& peg) override { objects.push_back(peg); }
@@ -34,6 +34,7 @@ struct BoardWatcher : IBoardView {
             *objects.at(objects.rend() - std::find_if(objects.rbegin(), objects.rend(), matches) - 1));
     }
 
+    std::vector<std::shared_ptr<Bucket>> buckets;
     std::vector<std::shared_ptr<const BoardObject>> objects;
 };
 
