@@ -107,14 +107,16 @@ void InputRecord::appendTo(ByteArray& bytes) const {
 }
 
 int InputRecord::writeChange(BitBuffer& data, int change) {
-    data.writeBoolean(change != 0);
-    if (change != 0) {
-        change = std::clamp(change, ~largest(POSITION_BIG_BITS), largest(POSITION_BIG_BITS));
-        const bool big = std::abs(change) > largest(POSITION_SMALL_BITS);
-        data.writeBoolean(change < 0);
-        data.writeBoolean(big);
-        data.writeBits(change, big ? POSITION_BIG_BITS : POSITION_SMALL_BITS);
+    if (change == 0) {
+        data.writeBoolean(false);
+        return 0;
     }
+    change = std::clamp(change, ~largest(POSITION_BIG_BITS), largest(POSITION_BIG_BITS));
+    const bool big = std::abs(change) > largest(POSITION_SMALL_BITS);
+    // In one piece, as this is written twice in most ticks.
+    constexpr int FLAG_BITS = 3;
+    const int flags = 1 | (change < 0 ? 1 << 1 : 0) | (big ? 1 << 2 : 0);
+    data.writeBits(change << FLAG_BITS | flags, FLAG_BITS + (big ? POSITION_BIG_BITS : POSITION_SMALL_BITS));
     return change;
 }
 

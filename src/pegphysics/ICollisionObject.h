@@ -28,6 +28,7 @@ public:
     virtual ~ICollisionObject() = default;
 
     virtual void setDisableReactions() = 0;
+    // The reference follows the object for as long as the handle is held.
     [[nodiscard]] virtual const Vec2& getPos() const = 0;
     [[nodiscard]] virtual double getSpeedFactor() const = 0;
     // The object leaves at the world's next sweep.

@@ -8,13 +8,15 @@ namespace quorvale {
 
 namespace {
 
+constexpr std::size_t USUAL_CELL_MEMBERS = 32;
+
 int cellsToCover(int length, int cellSize) {
     return (length + cellSize - 1) / cellSize;
 }
 
 // One axis of the grid. A cell's edges belong to it, and a coordinate that is not a number rules no cell out.
 struct Axis {
-    double cellSize;
+    int cellSize;
     int cells;
 
     // `cells` if every cell ends before the coordinate.
@@ -25,8 +27,8 @@ struct Axis {
         if (min > cells * cellSize) {
             return cells;
         }
-        const int cell = static_cast<int>(min / cellSize);
-        return cell * cellSize >= min ? cell - 1 : cell;
+        const int pixel = static_cast<int>(min);
+        return (pixel == min ? pixel - 1 : pixel) / cellSize;
     }
 
     // -1 if every cell starts after the coordinate.
@@ -34,11 +36,7 @@ struct Axis {
         if (!(max < (cells - 1) * cellSize)) {
             return cells - 1;
         }
-        if (max < 0) {
-            return -1;
-        }
-        const int cell = static_cast<int>(max / cellSize);
-        return cell * cellSize > max ? cell - 1 : cell;
+        return max < 0 ? -1 : static_cast<int>(max) / cellSize;
     }
 };
 
@@ -65,7 +63,11 @@ PartitioningGrid::PartitioningGrid(int cellSize, int width, int height)
     : _cellSize(cellSize),
       _columns(cellsToCover(width, cellSize)),
       _rows(cellsToCover(height, cellSize)),
-      _grid(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows)) {}
+      _grid(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows)) {
+    for (Cell& cell : _grid) {
+        cell.reserve(USUAL_CELL_MEMBERS);
+    }
+}
 
 template <typename Visit>
 void PartitioningGrid::_forEachCell(CellRange range, Visit visit) {
@@ -111,9 +113,11 @@ void PartitioningGrid::renewCollisionObject(BallObject& ball, const AABB& box) {
     const CellRange before = std::exchange(ball._cells, after);
     const CellRange kept = before.intersected(after);
     _forEachCell(kept, [&](Cell& cell) {
-        if (cell.back() != &ball) {
-            std::swap(*findMember(cell, ball), cell.back());
+        auto member = cell.rbegin();
+        while (*member != &ball) {
+            ++member;
         }
+        std::swap(*member, cell.back());
     });
     if (after != before) {
         _forEachCellOutside(before, kept, [&](Cell& cell) { removeMember(cell, ball); });

@@ -60,7 +60,7 @@ private:
     template <typename Visit>
     void _forEachCellOutside(CellRange range, CellRange hole, Visit visit);
 
-    double _cellSize;
+    int _cellSize;
     int _columns;
     int _rows;
     std::vector<Cell> _grid;

@@ -10,13 +10,8 @@ BoardObject::~BoardObject() {
     }
 }
 
-void BoardObject::tick() {
-    if (_collisionObject) {
-        setPos(_collisionObject->getPos());
-    }
-}
-
 void BoardObject::cleanUp() {
+    _followed = &pos();
     if (const auto object = std::exchange(_collisionObject, nullptr)) {
         object->forgetReceiver();
         object->remove();
@@ -33,6 +28,7 @@ void BoardObject::pegPhysicsMessageReceiver(const PegPhysicsMessageData& report)
 
 void BoardObject::_setPhysicObject(std::shared_ptr<ICollisionObject> object) {
     _collisionObject = std::move(object);
+    _followed = &_collisionObject->getPos();
 }
 
 void BoardObject::_sendFromHere(Message message, double value3, double value4, double value5) const {

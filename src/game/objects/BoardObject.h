@@ -30,7 +30,7 @@ public:
 
     // Follows the collision object, so during the world's step the position is one step behind it. The board ticks only
     // the objects that have set themselves awake.
-    void tick() override;
+    void tick() override { setPos(*_followed); }
     // Leaves the world and sends the kind's deleted message, if it has one.
     void cleanUp() final;
 
@@ -56,6 +56,8 @@ private:
     ObjectKind _kind;
     IReceiver& _receiver;
     std::shared_ptr<ICollisionObject> _collisionObject;
+    // The collision object's position while there is one. Every moving peg reads it in every tick.
+    const Vec2* _followed = &pos();
 };
 
 } // namespace quorvale
