@@ -124,7 +124,9 @@ void composeScreen(benchmark::State& state, const char* name, int frame) {
 
 void decodeAllArt(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
-        ArtLibrary(embedded::artPack(), embedded::font()).decodeAll();
+        ArtLibrary art(embedded::artPack(), embedded::font());
+        while (art.decodeAhead()) {
+        }
     }
 }
 

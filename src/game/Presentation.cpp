@@ -11,7 +11,7 @@ namespace quorvale {
 Presentation::Presentation(std::span<const std::uint8_t> artPack, std::span<const std::uint8_t> fontFile,
                            IDisplay& display, IRandomSource& random)
     : _art(artPack, fontFile), _carrots(_art), _display(display), _random(random) {
-    _art.decodeAll();
+    _enterFrame = display.enterFrame.subscribe([this] { _workAhead(); });
 }
 
 std::unique_ptr<AbstractIntro> Presentation::createIntro(const GameData& gameData, const IMouseState& mouse,
@@ -20,6 +20,8 @@ std::unique_ptr<AbstractIntro> Presentation::createIntro(const GameData& gameDat
 }
 
 GameScreen Presentation::createGameScreen(const GameData& gameData) {
+    while (_workAhead()) {
+    }
     auto owned = std::make_unique<GameView>(gameData, _art, _carrots, _random);
     GameView& gameView = *owned;
     return {std::make_unique<GameHandlerView>(std::move(owned)), gameView};
@@ -28,6 +30,10 @@ GameScreen Presentation::createGameScreen(const GameData& gameData) {
 std::unique_ptr<AbstractOutro> Presentation::createOutro(const GameData& gameData, const IMouseState& mouse,
                                                          Audio& audio, const Stats& stats) {
     return std::make_unique<Outro>(ScreenServices{gameData, mouse, audio, _art, _display}, stats);
+}
+
+bool Presentation::_workAhead() {
+    return _art.decodeAhead() || _carrots.turnAhead();
 }
 
 } // namespace quorvale

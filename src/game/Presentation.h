@@ -1,7 +1,11 @@
 #pragma once
 
-// A session as a player sees it: the intro, the game's picture and the result screen. Making one decodes all of the art
-// and turns the carrots, so that no frame ever waits for either. It must outlive the sessions that use it.
+// A session as a player sees it: the intro, the game's picture and the result screen. It must outlive the sessions that
+// use it.
+//
+// Decoding the art and turning the carrots takes some tenths of a second, for which neither the first picture nor a
+// frame of play should wait. So a slice of it is done in each frame of the intro, and any rest just before the game
+// starts.
 
 #include "game/IPresentation.h"
 #include "game/views/CarrotPictures.h"
@@ -27,10 +31,14 @@ public:
                                                              Audio& audio, const Stats& stats) override;
 
 private:
+    // False when nothing is left to do.
+    bool _workAhead();
+
     ArtLibrary _art;
     CarrotPictures _carrots;
     IDisplay& _display;
     IRandomSource& _random;
+    Subscription _enterFrame;
 };
 
 } // namespace quorvale

@@ -109,19 +109,23 @@ ArtLibrary::ArtLibrary(Bytes pack, Bytes fontFile) : font(fontFile) {
     pictures.resize(index.pictures.size());
 }
 
-PlacedBitmap ArtLibrary::getPlacedImage(std::string_view name) {
-    const PackedImage& image = findByName(index.images, name, "image");
-    return {&getPicture(image.picture), image.originX, image.originY};
+const PackedImage& ArtLibrary::findImage(std::string_view name) const {
+    return findByName(index.images, name, "image");
 }
 
 std::unique_ptr<Clip> ArtLibrary::createClip(std::string_view name) {
     return std::make_unique<Clip>(findByName(index.clips, name, "clip"), *this);
 }
 
-void ArtLibrary::decodeAll() {
-    for (const PackedImage& image : index.images) {
-        getPicture(image.picture);
+bool ArtLibrary::decodeAhead() {
+    constexpr std::size_t PIXELS_AT_A_TIME = 150'000;
+    std::size_t decoded = 0;
+    for (; picturesPassed < std::ssize(pictures) && decoded < PIXELS_AT_A_TIME; ++picturesPassed) {
+        if (!pictures[picturesPassed]) {
+            decoded += getPicture(picturesPassed).getPixels().size();
+        }
     }
+    return decoded > 0;
 }
 
 const Bitmap& ArtLibrary::getPicture(int number) {

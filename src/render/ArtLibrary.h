@@ -8,7 +8,6 @@
 #include "render/Bitmap.h"
 #include "render/Clip.h"
 #include "render/Font.h"
-#include "render/Sprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,14 +23,15 @@ public:
     // The bytes are not copied, and must be the program's own.
     ArtLibrary(std::span<const std::uint8_t> pack, std::span<const std::uint8_t> fontFile);
 
-    const Bitmap& getImage(std::string_view name) { return *getPlacedImage(name).bitmap; }
-    PlacedBitmap getPlacedImage(std::string_view name);
+    const PackedImage& findImage(std::string_view name) const;
+    const Bitmap& getImage(const PackedImage& image) { return getPicture(image.picture); }
+    const Bitmap& getImage(std::string_view name) { return getImage(findImage(name)); }
 
-    // A new instance, playing from its first frame. All its images are decoded now, and none while it plays.
+    // A new instance, playing from its first frame.
     std::unique_ptr<Clip> createClip(std::string_view name);
 
-    // Takes a few tenths of a second, which are better spent while loading than in the middle of a game.
-    void decodeAll();
+    // Decodes a few milliseconds' worth of the images that nobody has asked for yet. False once there are none.
+    bool decodeAhead();
 
     const Font& getFont() const { return font; }
     const ArtIndex& getIndex() const { return index; }
@@ -42,6 +42,7 @@ private:
     ArtIndex index; // images and clips sorted by name
     std::span<const std::uint8_t> streams;
     std::vector<std::optional<Bitmap>> pictures;
+    int picturesPassed = 0; // by decodeAhead
     Font font;
 };
 

@@ -1,6 +1,6 @@
 #include "render/Group.h"
 
-#include "render/ArtLibrary.h"
+#include "render/ArtSprite.h"
 #include "render/Clip.h"
 #include "render/TextField.h"
 
@@ -24,33 +24,25 @@ Kind& require(DisplayObject* found, const std::string& kind, std::string_view pa
     return *child;
 }
 
+std::unique_ptr<DisplayObject> makeChild(const ChildDefinition& definition, ArtLibrary& art) {
+    switch (definition.kind) {
+    case ChildKind::Image: return std::make_unique<ArtSprite>(art, definition.images);
+    case ChildKind::Clip: return art.createClip(definition.clip);
+    case ChildKind::Group: return std::make_unique<Group>(definition.children, art);
+    case ChildKind::Text: break;
+    }
+    auto field = std::make_unique<TextField>(definition.style, art.getFont());
+    field->setText(definition.text);
+    return field;
+}
+
 } // namespace
 
 Group::Group(const std::vector<ChildDefinition>& definitions, ArtLibrary& art) {
     for (const ChildDefinition& definition : definitions) {
-        members.push_back(makeMember(definition, art));
+        members.push_back({&definition, makeChild(definition, art)});
         addChild(*members.back().object);
     }
-}
-
-Group::Member Group::makeMember(const ChildDefinition& definition, ArtLibrary& art) {
-    Member member{&definition};
-    switch (definition.kind) {
-    case ChildKind::Image:
-        for (const std::string& name : definition.images) {
-            member.images.push_back(art.getPlacedImage(name));
-        }
-        member.object = std::make_unique<Sprite>(member.images.front());
-        break;
-    case ChildKind::Clip: member.object = art.createClip(definition.clip); break;
-    case ChildKind::Group: member.object = std::make_unique<Group>(definition.children, art); break;
-    case ChildKind::Text:
-        auto field = std::make_unique<TextField>(definition.style, art.getFont());
-        field->setText(definition.text);
-        member.object = std::move(field);
-        break;
-    }
-    return member;
 }
 
 DisplayObject* Group::findChild(std::string_view path) const {
@@ -92,7 +84,7 @@ void Group::poseChildren(int frame) {
         const PoseKey& key = keyAt(member.definition->keys, frame);
         member.object->animate(key.pose);
         if (member.definition->kind == ChildKind::Image) {
-            static_cast<Sprite&>(*member.object).show(member.images[key.image]);
+            static_cast<ArtSprite&>(*member.object).show(key.image);
         } else if (member.definition->kind == ChildKind::Group) {
             static_cast<Group&>(*member.object).poseChildren(frame);
         }

@@ -5,7 +5,6 @@
 
 #include "render/ClipDefinition.h"
 #include "render/DisplayObject.h"
-#include "render/Sprite.h"
 
 #include <memory>
 #include <string_view>
@@ -36,11 +35,8 @@ protected:
 private:
     struct Member {
         const ChildDefinition* definition;
-        std::vector<PlacedBitmap> images;
         std::unique_ptr<DisplayObject> object;
     };
-
-    static Member makeMember(const ChildDefinition& definition, ArtLibrary& art);
 
     std::vector<Member> members;
 };

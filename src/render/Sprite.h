@@ -6,28 +6,22 @@
 
 namespace quorvale {
 
-// A bitmap, and the point of it that lies on the sprite's origin.
-struct PlacedBitmap {
-    const Bitmap* bitmap;
-    double originX = 0;
-    double originY = 0;
-
-    bool operator==(const PlacedBitmap&) const = default;
-};
-
-class Sprite : public DisplayObject {
+class Sprite final : public DisplayObject {
 public:
-    explicit Sprite(const PlacedBitmap& image) : image(image) {}
-    explicit Sprite(const Bitmap& bitmap) : image{&bitmap} {}
+    explicit Sprite(const Bitmap& bitmap) : bitmap(bitmap) {}
 
-    void show(const PlacedBitmap& next);
+    Rect getBounds() const override {
+        return {0, 0, static_cast<double>(bitmap.getWidth()), static_cast<double>(bitmap.getHeight())};
+    }
 
-    Rect getBounds() const override;
-    void drawWithin(Bitmap& target, const PixelRect& area, const Matrix& transform, double opacity) const override;
-    const Bitmap* getCover() const override;
+    void drawWithin(Bitmap& target, const PixelRect& area, const Matrix& transform, double opacity) const override {
+        target.draw(bitmap, transform, opacity, area);
+    }
+
+    const Bitmap* getCover() const override { return bitmap.isOpaque() ? &bitmap : nullptr; }
 
 private:
-    PlacedBitmap image;
+    const Bitmap& bitmap;
 };
 
 } // namespace quorvale

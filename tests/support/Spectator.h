@@ -19,7 +19,10 @@ public:
     // Without pixels a frame does all that any other does, but for the copying of its images.
     enum class Pixels { All, None };
 
-    explicit Spectator(Pixels pixels) : pixels(pixels) { art.decodeAll(); }
+    explicit Spectator(Pixels pixels) : pixels(pixels) {
+        while (art.decodeAhead() || carrots.turnAhead()) {
+        }
+    }
 
     std::unique_ptr<AbstractIntro> createIntro(const GameData& /*gameData*/, const IMouseState& /*mouse*/,
                                                Audio& /*audio*/) override {

@@ -31,8 +31,8 @@ public:
         return library;
     }
 
-    static const CarrotPictures& carrots() {
-        static const CarrotPictures pictures(art());
+    static CarrotPictures& carrots() {
+        static CarrotPictures pictures(art());
         return pictures;
     }
 

@@ -4,7 +4,7 @@
 
 namespace quorvale {
 
-BoardView::BoardView(const ImageLoader& load, const CarrotPictures& carrots, Whim whim)
+BoardView::BoardView(const ImageLoader& load, CarrotPictures& carrots, Whim whim)
     : _bitmapRender(load.buffer),
       _whim(whim),
       _carrots(carrots),

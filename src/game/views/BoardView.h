@@ -16,7 +16,7 @@ namespace quorvale {
 
 class BoardView final : public IBoardView {
 public:
-    BoardView(const ImageLoader& load, const CarrotPictures& carrots, Whim whim);
+    BoardView(const ImageLoader& load, CarrotPictures& carrots, Whim whim);
 
     void render(int tick);
 
@@ -32,7 +32,7 @@ private:
     BitmapRender& _bitmapRender;
     Whim _whim;
 
-    const CarrotPictures& _carrots;
+    CarrotPictures& _carrots;
     BallView::Look _ballLook;
     BubblePegView::Look _bubbleLook;
     BlinkingView::Looks _blinkingLooks;

@@ -13,7 +13,7 @@ namespace quorvale {
 
 class CarrotPartView final : public ObjectView<CarrotPart> {
 public:
-    CarrotPartView(const std::shared_ptr<CarrotPart>& part, const CarrotPictures& pictures, BitmapRender& buffer)
+    CarrotPartView(const std::shared_ptr<CarrotPart>& part, CarrotPictures& pictures, BitmapRender& buffer)
         : ObjectView(part), _pictures(buffer, pictures.get(part->kind(), part->rotationType())) {}
 
 private:

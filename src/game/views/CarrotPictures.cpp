@@ -31,17 +31,29 @@ std::vector<SharedBitmap> turnFrames(Clip& clip, double radians) {
 
 } // namespace
 
-CarrotPictures::CarrotPictures(ArtLibrary& art) {
-    for (const auto& [kind, name] : CLIPS) {
-        const auto clip = art.createClip(name);
-        for (int turn = 0; turn < TURNS; ++turn) {
-            _pictures[kind].at(turn) = turnFrames(*clip, turn * 2 * std::numbers::pi / TURNS);
-        }
-    }
+const std::vector<SharedBitmap>& CarrotPictures::get(ObjectKind kind, int rotationType) {
+    return _atTurn(kind, (rotationType % TURNS + TURNS) % TURNS);
 }
 
-const std::vector<SharedBitmap>& CarrotPictures::get(ObjectKind kind, int rotationType) const {
-    return _pictures.at(kind).at((rotationType % TURNS + TURNS) % TURNS);
+bool CarrotPictures::turnAhead() {
+    if (_turnsAhead == TURNS) {
+        return false;
+    }
+    for (const auto& clip : CLIPS) {
+        _atTurn(clip.first, _turnsAhead);
+    }
+    ++_turnsAhead;
+    return true;
+}
+
+const std::vector<SharedBitmap>& CarrotPictures::_atTurn(ObjectKind kind, int turn) {
+    std::vector<SharedBitmap>& pictures = _pictures[kind].at(turn);
+    for (const auto& [clipKind, name] : CLIPS) {
+        if (clipKind == kind && pictures.empty()) {
+            pictures = turnFrames(*_art.createClip(name), turn * 2 * std::numbers::pi / TURNS);
+        }
+    }
+    return pictures;
 }
 
 } // namespace quorvale

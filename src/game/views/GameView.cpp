@@ -11,8 +11,8 @@ constexpr double FRAME_WIDTH = 22;
 
 } // namespace
 
-GameView::GameView(const GameData& gameData, ArtLibrary& art, const CarrotPictures& carrots, IRandomSource& random,
-                   int width, int height)
+GameView::GameView(const GameData& gameData, ArtLibrary& art, CarrotPictures& carrots, IRandomSource& random, int width,
+                   int height)
     : _gameData(gameData),
       _bitmapRender(width, height, *this),
       _load{art, _bitmapRender},

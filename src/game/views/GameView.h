@@ -22,7 +22,7 @@ namespace quorvale {
 class GameView final : public DisplayObjectContainer, public IGameView {
 public:
     // A smaller picture shows the top left corner of the playfield; one of no size queues all and copies nothing.
-    GameView(const GameData& gameData, ArtLibrary& art, const CarrotPictures& carrots, IRandomSource& random,
+    GameView(const GameData& gameData, ArtLibrary& art, CarrotPictures& carrots, IRandomSource& random,
              int width = GAME_WIDTH, int height = GAME_HEIGHT);
 
     // Once per display frame, after that frame's ticks, with the last of them.
