@@ -12,7 +12,7 @@ namespace quorvale {
 namespace {
 
 TEST(Stage, DrawingOnlyWhatChangedGivesTheWholePictureAndNoChangeGivesNone) {
-    const Bitmap small(5, 3, 0x80402010);
+    Bitmap small(5, 3, 0x80402010);
     const Bitmap large(9, 9, 0xff00ff00);
     const Bitmap whole(40, 40, 0xffff0000);
     Stage stage(40, 40);
@@ -28,7 +28,8 @@ TEST(Stage, DrawingOnlyWhatChangedGivesTheWholePictureAndNoChangeGivesNone) {
         [&] { mover.setX(7.5); },
         [&] { group.animate({.x = 9, .y = 4, .scaleX = 2.5, .scaleY = 3, .turn = 0.7}); },
         [&] {
-            mover.show({&large, 4, 4});
+            small.fill(0xff0000ff);
+            mover.invalidate();
         },
         [&] { group.setOpacity(0.5); },
         [&] { mover.setVisible(false); },

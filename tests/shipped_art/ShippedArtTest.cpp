@@ -1,6 +1,7 @@
 #include "embedded/artPack.h"
 #include "embedded/font.h"
 #include "render/ArtLibrary.h"
+#include "render/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,22 @@ TEST(ShippedArt, NoImageIsBlankAndMostFramesOfEveryAnimationDiffer) {
     // A swing passes through each of its poses twice.
     for (const auto& [name, pictures] : animations) {
         EXPECT_GT(std::set(pictures.begin(), pictures.end()).size(), pictures.size() / 2) << name;
+    }
+}
+
+TEST(ShippedArt, AClipThatSwapsItsImagesLeavesNoStalePixels) {
+    ArtLibrary library(embedded::artPack(), embedded::font());
+    Stage stage(754, 640);
+    const auto clip = library.createClip("introClip");
+    stage.addChild(*clip);
+    clip->gotoAndStop(200); // only its children move now
+    for (int frame = 0; frame < 8; ++frame) {
+        stage.advanceFrame();
+        Bitmap expected(stage.getWidth(), stage.getHeight(), BLACK);
+        stage.draw(expected);
+        const Bitmap* shown = stage.compose();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(std::ranges::equal(shown->getPixels(), expected.getPixels())) << frame;
     }
 }
 
